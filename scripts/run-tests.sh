@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Every test: the unit tests once more under AddressSanitizer and UBSan, then the full build
+# (native, Octave and Win32 modules, tests, benchmarks) and all of its CTest tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh test
+jobs=$(nproc)
+
+echo "== unit tests with -fsanitize=address,undefined"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DPF_BUILD_OCTAVE=OFF -DPF_BUILD_WIN32=OFF -DPF_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize -j"$jobs"
+(cd build-sanitize && ctest -j"$jobs" --output-on-failure)
+
+echo "== full build and every test"
+cmake -S . -B build >/dev/null
+cmake --build build -j"$jobs"
+cd build
+ctest -j"$jobs" --output-on-failure
