@@ -24,7 +24,7 @@ end
 
 function check_close(what, got, want, tolerance)
   difference = max(abs(got(:) - want(:)) ./ max(1, abs(want(:))));
-  printf('  %-44s %9.2e\n', what, difference);
+  fprintf('  %-44s %9.2e\n', what, difference);
   if ~(difference <= tolerance)
     error('check_ieee_case_inputs: %s differs by %g (limit %g)', what, difference, tolerance);
   end
@@ -38,7 +38,7 @@ for name = {'case14', 'case30', 'case118'}
   in = ieee_case_inputs(fullfile(here, 'data', 'ieee', [name{1} '.json']));
   ready = jsondecode(fileread(fullfile(here, 'data', 'ieee', [name{1} '.inputs.json'])));
   point = ready.(exact_point);
-  printf('%s: N = %d, n_f = %d, %d packed values per matrix\n', in.name, in.N, in.n_f, ...
+  fprintf('%s: N = %d, n_f = %d, %d packed values per matrix\n', in.name, in.N, in.n_f, ...
          numel(in.pattern_rows));
 
   assert([in.N, in.n_f, in.n_x, in.n_eq], [ready.N, ready.n_f, numel(point.StateVector), ...
@@ -58,4 +58,4 @@ for name = {'case14', 'case30', 'case118'}
   assert(Va, zeros(in.N, 1));
   assert(in.DirectionVector, zeros(in.n_x, 1));
 end
-printf('The inputs built from the case data agree with the ready inputs.\n');
+fprintf('The inputs built from the case data agree with the ready inputs.\n');

@@ -34,15 +34,15 @@ function [x, converged, history] = newton_powerflow(evaluator, p, x0, s, w, tole
   rows = 2:n_x + 1;                            % all mismatch rows but the reference bus's P
   history = [];
   converged = false;
-  printf('  iteration   max |mismatch|   ratio to previous^2\n');
+  fprintf('  iteration   max |mismatch|   ratio to previous^2\n');
   for iteration = 0:max_iterations
     [F, J] = evaluator(p, x, s, w);
     mismatch = max(abs(F(rows)));
     history(end + 1) = mismatch;
     if iteration == 0
-      printf('  %9d   %14.3e\n', iteration, mismatch);
+      fprintf('  %9d   %14.3e\n', iteration, mismatch);
     else
-      printf('  %9d   %14.3e   %10.3g\n', iteration, mismatch, mismatch / history(end - 1)^2);
+      fprintf('  %9d   %14.3e   %10.3g\n', iteration, mismatch, mismatch / history(end - 1)^2);
     end
     if mismatch < tolerance
       converged = true;

@@ -22,7 +22,7 @@ function result = solve_ieee_case(evaluator, case_file)
   if ischar(evaluator)
     evaluator = str2func(evaluator);
   end
-  printf('%s: %d buses (%d fixed-magnitude, %d PQ), %d unknowns, Newton from a flat start\n', ...
+  fprintf('%s: %d buses (%d fixed-magnitude, %d PQ), %d unknowns, Newton from a flat start\n', ...
          in.name, in.N, in.n_f, in.n_pq, in.n_x);
   [x, converged, history] = newton_powerflow(evaluator, in.NetworkParameters, in.StateVector, ...
                                              in.InjectionVector, in.DirectionVector, 1e-10);
@@ -33,9 +33,9 @@ function result = solve_ieee_case(evaluator, case_file)
   dVm = Vm - in.published_Vm;
   dVa = Va - in.published_Va;
 
-  printf('\n  bus  case bus      |V| solved  published  difference    angle solved  published  difference\n');
+  fprintf('\n  bus  case bus      |V| solved  published  difference    angle solved  published  difference\n');
   for k = 1:in.N
-    printf('  %3d  %8d    %11.6f  %9.3f  %10.2e    %12.4f  %9.2f  %10.2e\n', k, ...
+    fprintf('  %3d  %8d    %11.6f  %9.3f  %10.2e    %12.4f  %9.2f  %10.2e\n', k, ...
            in.bus_numbers(k), Vm(k), in.published_Vm(k), dVm(k), Va(k), in.published_Va(k), dVa(k));
   end
   exact_difference = NaN;
@@ -48,9 +48,9 @@ function result = solve_ieee_case(evaluator, case_file)
 
   [max_Vm_difference, at_Vm] = max(abs(dVm));
   [max_Va_difference, at_Va] = max(abs(dVa));
-  printf('\n  largest differences from the published voltages: |V| %.2e p.u. (case bus %d), angle %.3f degrees (case bus %d)\n', ...
+  fprintf('\n  largest differences from the published voltages: |V| %.2e p.u. (case bus %d), angle %.3f degrees (case bus %d)\n', ...
          max_Vm_difference, in.bus_numbers(at_Vm), max_Va_difference, in.bus_numbers(at_Va));
-  printf('  largest difference from the exact solution of the same data: %.2e\n', exact_difference);
+  fprintf('  largest difference from the exact solution of the same data: %.2e\n', exact_difference);
 
   result = struct('converged', converged, 'iterations', numel(history) - 1, ...
                   'mismatch', history(end), 'Vm', Vm, 'Va', Va, ...
