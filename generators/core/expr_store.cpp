@@ -1,0 +1,190 @@
+// expr_store.cpp - allocation, lookup and release of the generators' records.
+#include "generators/core/expr_store.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "generators/core/memory_messages.h"
+#include "generators/core/model_output.h"
+#include "generators/core/name_index.h"
+#include "mex_api.h"
+
+ExprNode* constZero = nullptr;
+ExprNode* constOne = nullptr;
+ExprNode* constMinusOne = nullptr;
+NameEntry* symbolTable = nullptr;
+NameEntry* equationList = nullptr;
+int n_gen = 0, m_pv = 0, s_pq = 0;
+int lineBreakCounter = 0;
+const GeneratorStyle* modelStyle = nullptr;
+
+namespace {
+
+NameEntry* symbolTail = nullptr;    // last entry of symbolTable, so appending never walks it
+NameEntry* equationTail = nullptr;  // last entry of equationList
+
+// Nodes per block of the scratch pool.
+constexpr int kBlockNodes = 1024;
+
+struct NodeBlock {
+  NodeBlock* next;  // following block of the pool; none at the end
+  ExprNode nodes[kBlockNodes];
+};
+
+bool scratchOpen = false;           // newNode takes from the pool
+NodeBlock* firstBlock = nullptr;    // the pool's blocks, kept for reuse until the call ends
+NodeBlock* currentBlock = nullptr;  // block being handed out; null right after a rewind
+int usedInBlock = 0;                // nodes of currentBlock handed out since the rewind
+long scratchInUse = 0;              // nodes handed out since the rewind
+long scratchHighWater = 0;
+
+ExprNode* takeScratchNode() {
+  if (!currentBlock || usedInBlock == kBlockNodes) {
+    NodeBlock* next = currentBlock ? currentBlock->next : firstBlock;
+    if (!next) {
+      next = static_cast<NodeBlock*>(mxCalloc(1, sizeof(NodeBlock)));
+      if (!next) stopOutOfMemory(kOutOfMemoryForNode);
+      if (currentBlock) {
+        currentBlock->next = next;
+      } else {
+        firstBlock = next;
+      }
+    }
+    currentBlock = next;
+    usedInBlock = 0;
+  }
+  ExprNode* node = &currentBlock->nodes[usedInBlock++];
+  std::memset(node, 0, sizeof *node);  // a reused node must look freshly allocated
+  if (++scratchInUse > scratchHighWater) scratchHighWater = scratchInUse;
+  return node;
+}
+
+// Copies a name into a record's 16 characters; the entry checks keep every name short
+// enough, and a longer one is cut rather than written past the field.
+void copyName(char* field, const char* name) {
+  int k = 0;
+  for (; k < kMaxNameLength && name[k]; ++k) field[k] = name[k];
+  field[k] = '\0';
+}
+
+NameEntry* newEntry(const char* message) {
+  NameEntry* entry = static_cast<NameEntry*>(mxCalloc(1, sizeof(NameEntry)));
+  if (!entry) stopOutOfMemory(message);
+  return entry;
+}
+
+void linkSymbol(NameEntry* entry) {
+  if (symbolTail) {
+    symbolTail->next = entry;
+  } else {
+    symbolTable = entry;
+  }
+  symbolTail = entry;
+}
+
+}  // namespace
+
+ExprNode* newNode() {
+  ExprNode* node;
+  if (scratchOpen) {
+    node = takeScratchNode();
+  } else {
+    node = static_cast<ExprNode*>(mxCalloc(1, sizeof(ExprNode)));
+    if (!node) stopOutOfMemory(kOutOfMemoryForNode);
+  }
+  node->releaseMark = modelStyle->releaseMark;
+  return node;
+}
+
+NameEntry* newSymbolEntry() { return newEntry(kOutOfMemoryForName); }
+
+NameEntry* newEquationEntry() { return newEntry(kOutOfMemory); }
+
+ExprNode* lookupSymbol(NameEntry* head, const char* name, NodeKind kind) {
+  if (head) {
+    if (NameEntry* found = findIndexedName(name)) return found->node;
+  }
+  NameEntry* entry = newSymbolEntry();
+  linkSymbol(entry);
+  copyName(entry->name, name);
+  ExprNode* node = newNode();
+  entry->node = node;
+  node->kind = kind;
+  copyName(node->text, name);
+  if (kind == ConstantNode) node->value = namedConstantValue;
+  indexName(entry);
+  return node;
+}
+
+void appendSymbol(const char* name, ExprNode* node) {
+  NameEntry* entry = newSymbolEntry();
+  copyName(entry->name, name);
+  entry->node = node;
+  linkSymbol(entry);
+  indexName(entry);
+}
+
+void appendEquation(NameEntry* head, const char* name, ExprNode* root) {
+  NameEntry* entry = newEquationEntry();
+  copyName(entry->name, name);
+  entry->node = root;
+  if (head) {
+    equationTail->next = entry;
+  } else {
+    equationList = entry;
+  }
+  equationTail = entry;
+}
+
+void releaseTree(ExprNode* node) {
+  switch (node->kind) {
+    case OperatorNode:
+      if (node->releaseMark != '1') return;
+      releaseTree(node->left);
+      releaseTree(node->right);
+      mxFree(node);
+      return;
+    case FunctionNode:
+      if (node->releaseMark != '1') return;
+      releaseTree(node->left);
+      mxFree(node);
+      return;
+    default:  // constants and variables are shared by later equations
+      return;
+  }
+}
+
+void resetStore() {
+  symbolTable = nullptr;
+  symbolTail = nullptr;
+  equationList = nullptr;
+  equationTail = nullptr;
+  clearNameIndex();
+  scratchOpen = false;
+  firstBlock = nullptr;
+  currentBlock = nullptr;
+  usedInBlock = 0;
+  scratchInUse = 0;
+  scratchHighWater = 0;
+}
+
+void openScratchNodes() {
+  scratchOpen = true;
+  rewindScratchNodes();
+}
+
+void rewindScratchNodes() {
+  currentBlock = nullptr;
+  usedInBlock = 0;
+  scratchInUse = 0;
+}
+
+void closeScratchNodes() { scratchOpen = false; }
+
+long scratchNodesHighWater() { return scratchHighWater; }
+
+void stopOutOfMemory(const char* message) {
+  closeOutputFile();
+  mexErrMsgTxt(message);
+  std::abort();  // not reached: mexErrMsgTxt does not come back
+}

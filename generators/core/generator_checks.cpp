@@ -1,0 +1,122 @@
+// generator_checks.cpp - the entry checks of the generators. Written without objects that
+// need destruction: an error stop may leave the function without unwinding it.
+#include "generators/core/generator_checks.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "generators/core/expr_store.h"
+
+namespace {
+
+const char* const kInputNames[4] = {"bus counts", "first buses", "second buses", "pair count"};
+
+// Whether value truncates toward zero to a signed 32-bit integer (false for NaN).
+bool fitsInt32(double value) { return value > -2147483649.0 && value < 2147483648.0; }
+
+void checkArray(const mxArray* input, int k) {
+  const char* problem = nullptr;
+  if (!mxIsDouble(input)) {
+    problem = mxGetClassName(input);
+  } else if (mxIsSparse(input)) {
+    problem = "sparse";
+  } else if (mxIsComplex(input)) {
+    problem = "complex";
+  }
+  if (!problem) return;
+  char message[160];
+  std::snprintf(message, sizeof message,
+                "input %d (%s) must be a full real double array; got a %s array", k + 1,
+                kInputNames[k], problem);
+  mexErrMsgTxt(message);
+}
+
+void checkLength(const mxArray* input, int k, std::size_t minimum) {
+  const std::size_t count = mxGetNumberOfElements(input);
+  if (count >= minimum) return;
+  char message[160];
+  std::snprintf(message, sizeof message,
+                "input %d (%s) needs at least %lu real double elements; got %lu", k + 1,
+                kInputNames[k], static_cast<unsigned long>(minimum),
+                static_cast<unsigned long>(count));
+  mexErrMsgTxt(message);
+}
+
+void checkValues(const double* values, int k, int count) {
+  for (int e = 0; e < count; ++e) {
+    if (fitsInt32(values[e])) continue;
+    char message[160];
+    std::snprintf(message, sizeof message,
+                  "input %d (%s) element %d is NaN or outside the signed 32-bit range", k + 1,
+                  kInputNames[k], e + 1);
+    mexErrMsgTxt(message);
+  }
+}
+
+void checkBusCounts(const double* counts) {
+  const int gen = static_cast<int>(counts[0]);
+  const int pv = static_cast<int>(counts[1]);
+  const int pq = static_cast<int>(counts[2]);
+  const long long buses = static_cast<long long>(gen) + pv + pq;
+  // The files also hold n_gen + m_pv, n_gen + 1 and n_gen + m_pv + 1.
+  const long long sums[4] = {buses, static_cast<long long>(gen) + pv, gen + 1LL,
+                             static_cast<long long>(gen) + pv + 1};
+  char message[160];
+  for (long long sum : sums) {
+    if (sum >= -2147483647LL - 1 && sum <= 2147483647LL) continue;
+    std::snprintf(message, sizeof message,
+                  "the bus counts n_gen = %d, m_pv = %d, s_pq = %d add up outside the signed "
+                  "32-bit range",
+                  gen, pv, pq);
+    mexErrMsgTxt(message);
+  }
+  if (buses > kMaxBusCount) {
+    std::snprintf(message, sizeof message,
+                  "n_gen + m_pv + s_pq = %d buses; a model has at most %d buses",
+                  static_cast<int>(buses), kMaxBusCount);
+    mexErrMsgTxt(message);
+  }
+}
+
+void checkPairNames(const double* first, const double* second, int count, const char* format) {
+  for (int k = 0; k < count; ++k) {
+    const int a = static_cast<int>(first[k]);
+    const int b = static_cast<int>(second[k]);
+    char name[64];  // room for any two 32-bit numbers
+    std::snprintf(name, sizeof name, format, a, b);
+    if (std::strlen(name) <= static_cast<std::size_t>(kMaxNameLength)) continue;
+    char message[160];
+    std::snprintf(message, sizeof message,
+                  "listed pair %d (%d, %d) makes the name %s, longer than 15 characters",
+                  k + 1, a, b, name);
+    mexErrMsgTxt(message);
+  }
+}
+
+}  // namespace
+
+void checkGeneratorCall(int nrhs, const mxArray* prhs[], const char* listedPairName) {
+  if (nrhs < 4) {
+    char message[160];
+    std::snprintf(message, sizeof message,
+                  "needs 4 inputs (bus counts, first buses, second buses, pair count); got %d",
+                  nrhs);
+    mexErrMsgTxt(message);
+  }
+  for (int k = 0; k < 4; ++k) checkArray(prhs[k], k);
+  checkLength(prhs[0], 0, 3);
+  checkLength(prhs[3], 3, 1);
+  checkValues(mxGetPr(prhs[0]), 0, 3);
+  checkValues(mxGetPr(prhs[3]), 3, 1);
+  checkBusCounts(mxGetPr(prhs[0]));
+  const int pairCount = static_cast<int>(mxGetPr(prhs[3])[0]);
+  if (pairCount <= 0) return;  // inputs 2 and 3 are never read
+  for (int k = 1; k <= 2; ++k) {
+    checkLength(prhs[k], k, static_cast<std::size_t>(pairCount));
+    checkValues(mxGetPr(prhs[k]), k, pairCount);
+  }
+  if (listedPairName) {
+    checkPairNames(mxGetPr(prhs[1]), mxGetPr(prhs[2]), pairCount, listedPairName);
+  }
+}

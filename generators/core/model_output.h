@@ -1,0 +1,24 @@
+// model_output.h - the one way text reaches the model file.
+//
+// The files have always been written through a text stream of a runtime that stores every
+// LF as CR LF: a line the writers end with "\r\n" lies on disk as CR CR LF, and a lone "\r"
+// stays one byte. Where the runtime does not translate, the same bytes are written here.
+#ifndef PF_GENERATORS_MODEL_OUTPUT_H
+#define PF_GENERATORS_MODEL_OUTPUT_H
+
+#if defined(__GNUC__)
+#define PF_PRINTF_FORMAT(f, a) __attribute__((format(printf, f, a)))
+#else
+#define PF_PRINTF_FORMAT(f, a)
+#endif
+
+// Creates or empties fileName in the current directory as outputFile; false if it cannot.
+bool openOutputFile(const char* fileName);
+// Closes outputFile if it is open; the result of closing it (0 when it was not open).
+int closeOutputFile();
+// Writes text, each LF stored as CR LF.
+void writeOutput(const char* text);
+// Writes the formatted text (at most 255 characters) as writeOutput does.
+void writeFormatted(const char* format, ...) PF_PRINTF_FORMAT(1, 2);
+
+#endif  // PF_GENERATORS_MODEL_OUTPUT_H

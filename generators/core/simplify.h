@@ -1,0 +1,12 @@
+// simplify.h - one rewriting pass over an expression tree.
+#ifndef PF_GENERATORS_SIMPLIFY_H
+#define PF_GENERATORS_SIMPLIFY_H
+
+struct ExprNode;
+
+// One pass over the tree at node: rewrites operand links in place and returns the node that
+// takes node's place (node itself, a descendant, or constZero, constOne, constMinusOne).
+// Allocates and frees nothing. Callers apply it a fixed number of times.
+ExprNode* simplify(ExprNode* node);
+
+#endif  // PF_GENERATORS_SIMPLIFY_H
