@@ -14,23 +14,6 @@
 
 namespace {
 
-ExprNode* newOperator(char op, ExprNode* left, ExprNode* right) {
-  ExprNode* node = newNode();
-  node->kind = OperatorNode;
-  node->op = op;
-  node->left = left;
-  node->right = right;
-  return node;
-}
-
-ExprNode* newFunction(char op, ExprNode* argument) {
-  ExprNode* node = newNode();
-  node->kind = FunctionNode;
-  node->op = op;
-  node->left = argument;
-  return node;
-}
-
 ExprNode* differentiateOperator(const ExprNode* node, const char* variable) {
   ExprNode* l = node->left;
   ExprNode* r = node->right;

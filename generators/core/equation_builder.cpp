@@ -34,23 +34,6 @@ ExprNode* newConstant(const char* text, double value) {
   return node;
 }
 
-ExprNode* newOperator(char op, ExprNode* left, ExprNode* right) {
-  ExprNode* node = newNode();
-  node->kind = OperatorNode;
-  node->op = op;
-  node->left = left;
-  node->right = right;
-  return node;
-}
-
-ExprNode* newFunction(char op, ExprNode* argument) {
-  ExprNode* node = newNode();
-  node->kind = FunctionNode;
-  node->op = op;
-  node->left = argument;
-  return node;
-}
-
 ExprNode* symbol(const char* format, int k, NodeKind kind) {
   return lookupSymbol(symbolTable, formatName(format, k).text, kind);
 }

@@ -96,6 +96,23 @@ ExprNode* newNode() {
   return node;
 }
 
+ExprNode* newOperator(char op, ExprNode* left, ExprNode* right) {
+  ExprNode* node = newNode();
+  node->kind = OperatorNode;
+  node->op = op;
+  node->left = left;
+  node->right = right;
+  return node;
+}
+
+ExprNode* newFunction(char op, ExprNode* argument) {
+  ExprNode* node = newNode();
+  node->kind = FunctionNode;
+  node->op = op;
+  node->left = argument;
+  return node;
+}
+
 NameEntry* newSymbolEntry() { return newEntry(kOutOfMemoryForName); }
 
 NameEntry* newEquationEntry() { return newEntry(kOutOfMemory); }

@@ -63,6 +63,9 @@ extern const GeneratorStyle* modelStyle; // names, break text and marks of this 
 
 // A zero-filled node (from the scratch pool while one is open), marked as the style says.
 ExprNode* newNode();
+// A new operator node op(left, right) and a new function node op(argument).
+ExprNode* newOperator(char op, ExprNode* left, ExprNode* right);
+ExprNode* newFunction(char op, ExprNode* argument);
 // A zero-filled symbol table entry.
 NameEntry* newSymbolEntry();
 // A zero-filled equation list entry.

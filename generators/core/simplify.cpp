@@ -27,13 +27,16 @@ bool sameText(const ExprNode* l, const ExprNode* r) {
 
 void visitLeft(ExprNode* node) { node->left = simplify(node->left); }
 void visitRight(ExprNode* node) { node->right = simplify(node->right); }
+void visitBoth(ExprNode* node) {
+  visitLeft(node);
+  visitRight(node);
+}
 
 ExprNode* simplifyProduct(ExprNode* node) {
   ExprNode* l = node->left;
   ExprNode* r = node->right;
   if (!isConstant(l) && !isConstant(r)) {
-    visitLeft(node);
-    visitRight(node);
+    visitBoth(node);
     return node;
   }
   if (isOne(l) && isOne(r)) return constOne;
@@ -52,8 +55,7 @@ ExprNode* simplifySum(ExprNode* node) {
   ExprNode* l = node->left;
   ExprNode* r = node->right;
   if (!isConstant(l) && !isConstant(r)) {
-    visitLeft(node);
-    visitRight(node);
+    visitBoth(node);
     return node;
   }
   if (isZero(l)) return r;  // handed up unvisited
@@ -67,8 +69,7 @@ ExprNode* simplifyDifference(ExprNode* node) {
   if (isConstant(l) && sameText(l, r)) return constZero;
   if (r->kind == VariableNode && sameText(l, r)) return constZero;
   if (!isConstant(l) && !isConstant(r)) {
-    visitLeft(node);
-    visitRight(node);
+    visitBoth(node);
     return node;
   }
   if (isZero(r)) return l;

@@ -1,0 +1,299 @@
+// generator_files_test - Unit tests for generators/writers: the bytes of "model.src" and
+// "model.c" for the worked samples and edge cases, bad calls, and running out of memory.
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "generator_test_support.h"
+
+namespace {
+
+using generator_test::GeneratorCall;
+using generator_test::TemporaryDirectory;
+using generator_test::callGenerator;
+using generator_test::fileExists;
+using generator_test::fixture;
+using generator_test::onDisk;
+using generator_test::readFile;
+
+struct Generator {
+  const char* name;
+  native_host::MexFunction entry;
+  const char* file;
+};
+const Generator kMaple = {"pfgen_m", pfgen_m_mexFunction, "model.src"};
+const Generator kC = {"pfgen_c", pfgen_c_mexFunction, "model.c"};
+
+// The file a successful call wrote.
+std::string generate(const Generator& generator, const GeneratorCall& call) {
+  const native_host::CallResult result = callGenerator(generator.entry, call);
+  EXPECT_FALSE(result.stopped) << result.message;
+  if (!result.stopped) {
+    EXPECT_EQ(native_host::values(result.outputs.at(0).get()), std::vector<double>{0.0});
+  }
+  return readFile(generator.file);
+}
+
+const std::vector<std::string> kMapleHead101 = {
+    "model:=proc(X)", "global n_gen,m_pv,s_pq,f1,f2;", "n_gen:=1:", "m_pv:=0:", "s_pq:=1:",
+    "f1:=array(1..2,1..1):", "f2:=array(1..1,1..1):"};
+const std::vector<std::string> kCHeader = {"/* Number of Generators:1,  They are bus #1 to bus #1*/",
+                                           "/* Number of PV loads:0  */"};
+
+// One file of the table: a call and the lines of the file it writes.
+struct FileCase {
+  const char* what;
+  const Generator* generator;
+  GeneratorCall call;
+  std::vector<std::string> lines;
+};
+
+TEST(GeneratorFiles, WorkedSamplesByteForByte) {
+  TemporaryDirectory directory;
+  const std::string maple = fixture("model_src_1_0_1.src");
+  const std::string c = fixture("model_c_1_0_1.c");
+  ASSERT_EQ(maple.size(), 516u);
+  ASSERT_EQ(c.size(), 2266u);
+  EXPECT_SAME_BYTES(generate(kMaple, {{1, 0, 1}, {}, {}, 0}), maple);
+  EXPECT_SAME_BYTES(generate(kC, {{1, 0, 1}, {}, {}, 0}), c);
+  // Trailing elements of inputs 1 and 4 are ignored; a listed pair outside the network
+  // changes nothing.
+  EXPECT_SAME_BYTES(generate(kMaple, {{1, 0, 1, 7}, {3}, {1}, 1}), maple);
+  EXPECT_SAME_BYTES(generate(kC, {{1, 0, 1, 7}, {0, 3}, {1, 1}, 2}), c);
+}
+
+TEST(GeneratorFiles, SmallModelsAndEdgeCases) {
+  const std::vector<FileCase> cases = {
+      {"listed pair (2, 1)", &kMaple, {{1, 0, 1}, {2}, {1}, 1},
+       {kMapleHead101[0], kMapleHead101[1], kMapleHead101[2], kMapleHead101[3], kMapleHead101[4],
+        kMapleHead101[5], kMapleHead101[6],
+        "f1[1,1]:=(((e[1]*(e[1]*g[1,1]))+(((b[1,2]*e[1])*(e[2]*sin((0-th[1]))))+((cos((0-th[1]))*e[2])*",
+        "(e[1]*g[1,2]))))-p[1]):", "",
+        "f1[2,1]:=((e[2]*(e[2]*g[2,2]))-p[2]):", "",
+        "f2[1,1]:=((0-(e[2]*(e[2]*b[2,2])))-q[2]):", "", "RETURN(1)", "end:"}},
+      {"every pair of bus 2 listed, twice", &kMaple, {{1, 0, 1}, {2, 2, 2}, {1, 2, 1}, 3},
+       {kMapleHead101[0], kMapleHead101[1], kMapleHead101[2], kMapleHead101[3], kMapleHead101[4],
+        kMapleHead101[5], kMapleHead101[6],
+        "f1[1,1]:=(((e[1]*(e[1]*g[1,1]))+(((b[1,2]*e[1])*(e[2]*sin((0-th[1]))))+((cos((0-th[1]))*e[2])*",
+        "(e[1]*g[1,2]))))-p[1]):", "", "f1[2,1]:=(0-p[2]):", "", "f2[1,1]:=(0-q[2]):", "",
+        "RETURN(1)", "end:"}},
+      {"s_pq 0, one bus", &kMaple, {{1, 0, 0}, {}, {}, 0},
+       {"model:=proc(X)", "global n_gen,m_pv,s_pq,f1,f2;", "n_gen:=1:", "m_pv:=0:", "s_pq:=0:",
+        "f1:=array(1..1,1..1):", "f1[1,1]:=((e[1]*(e[1]*g[1,1]))-p[1]):", "", "RETURN(1)", "end:"}},
+      {"N = 0", &kMaple, {{0, 0, 0}, {}, {}, 0},
+       {"model:=proc(X)", "global n_gen,m_pv,s_pq,f1,f2;", "n_gen:=0:", "m_pv:=0:", "s_pq:=0:",
+        "f1:=array(1..0,1..1):", "RETURN(1)", "end:"}},
+      {"negative counts, truncated toward zero", &kMaple, {{2.7, -1.5, -1.9}, {}, {}, -3},
+       {"model:=proc(X)", "global n_gen,m_pv,s_pq,f1,f2;", "n_gen:=2:", "m_pv:=-1:", "s_pq:=-1:",
+        "f1:=array(1..0,1..1):", "f2:=array(1..-1,1..1):", "RETURN(1)", "end:"}},
+      {"one bus", &kC, {{1, 0, 0}, {}, {}, 0},
+       {kCHeader[0], kCHeader[1], "/* Number of PQ loads:0  */",
+        "/*The classic steady state model: */", "", "f1[1]=((e[1]*(e[1]*g[1][1]))-p[1]);", "",
+        "             /*The derivative with respect to th[1]  */", "j[1][1]=0;", ""}},
+      {"N = 0", &kC, {{0, 0, 0}, {}, {}, 0},
+       {"/* Number of Generators:0,  They are bus #1 to bus #0*/", "/* Number of PV loads:0  */",
+        "/* Number of PQ loads:0  */", "/*The classic steady state model: */", ""}},
+      {"negative PV and PQ counts write no line of theirs", &kC, {{2, -1, -1}, {}, {}, 0},
+       {"/* Number of Generators:2,  They are bus #1 to bus #2*/",
+        "/*The classic steady state model: */", ""}},
+  };
+  TemporaryDirectory directory;
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(std::string(c.generator->name) + ": " + c.what);
+    EXPECT_SAME_BYTES(generate(*c.generator, c.call), onDisk(c.lines));
+  }
+}
+
+std::vector<std::string> linesOf(const std::string& bytes) { return generator_test::splitLines(bytes); }
+
+TEST(GeneratorFiles, CModelHeadersAndListedPair) {
+  TemporaryDirectory directory;
+  // Counts given as 1.9, 1.2, 0.7 decode as 1, 1, 0; the pair (1, 2) zeroes bus 1's entries.
+  const auto lines = linesOf(generate(kC, {{1.9, 1.2, 0.7}, {1}, {2}, 1}));
+  ASSERT_GE(lines.size(), 14u);
+  EXPECT_EQ(lines[0], kCHeader[0] + "\r\r\n");
+  EXPECT_EQ(lines[1], "/* Number of PV loads:1,  It is bus #2 */\r\r\n");
+  EXPECT_EQ(lines[2], "/* Number of PQ loads:0  */\r\r\n");
+  EXPECT_EQ(lines[3], "/*The classic steady state model: */\r\r\n");
+  EXPECT_EQ(lines[4], "\r\r\n");
+  EXPECT_EQ(lines[5], "f1[1]=((e[1]*(e[1]*g[1][1]))-p[1]);\r\r\n");
+  EXPECT_EQ(lines[7], "             /*The derivative with respect to th[1]  */\r\r\n");
+  EXPECT_EQ(lines[8], "j[1][1]=0;\r\r\n");
+  EXPECT_EQ(lines[10], "             /*The derivative with respect to th[2]  */\r\r\n");
+  EXPECT_EQ(lines[11], "j[1][2]=0;\r\r\n");
+  EXPECT_EQ(lines[13].substr(0, 6), "f1[2]=");
+
+  // Several PV and PQ buses: the PQ line ends CR CR CR LF on disk; f2 rows follow N.
+  const std::string several = generate(kC, {{1, 2, 2}, {}, {}, 0});
+  const auto header = linesOf(several);
+  EXPECT_EQ(header[1], "/* Number of PV loads:2,  They are bus #2 to bus #3*/\r\r\n");
+  EXPECT_EQ(header[2], "/* Number of PQ loads:2,  They are bus #4 to bus #5*/\r\r\r\n");
+  std::vector<std::string> rows;
+  for (std::size_t at = several.find("j["); at != std::string::npos; at = several.find("j[", at + 1)) {
+    const std::string row = several.substr(at + 2, several.find(']', at) - at - 2);
+    if (rows.empty() || rows.back() != row) rows.push_back(row);
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"1", "2", "3", "4", "6", "5", "7"}));
+
+  // No given magnitude: every magnitude is a variable, e[1] the first column.
+  const auto free = linesOf(generate(kC, {{0, 0, 1}, {}, {}, 0}));
+  EXPECT_EQ(free[0], "/* Number of Generators:0,  They are bus #1 to bus #0*/\r\r\n");
+  EXPECT_EQ(free[2], "/* Number of PQ loads:1,  It is bus #1 */\r\r\n");
+  EXPECT_EQ(free[7], "             /*The derivative with respect to e[1]  */\r\r\n");
+  EXPECT_EQ(free[8], "j[1][1]=((e[1]*g[1][1])+(e[1]*g[1][1]));\r\r\n");
+  EXPECT_EQ(free[11], "j[1][2]=0;\r\r\n");
+}
+
+TEST(GeneratorFiles, SecondCallReplacesTheFile) {
+  TemporaryDirectory directory;
+  for (const Generator* generator : {&kMaple, &kC}) {
+    const std::string small = generate(*generator, {{1, 0, 0}, {}, {}, 0});
+    const std::string large = generate(*generator, {{1, 0, 1}, {}, {}, 0});
+    ASSERT_GT(large.size(), small.size());
+    EXPECT_EQ(generate(*generator, {{1, 0, 0}, {}, {}, 0}), small) << generator->name;
+  }
+}
+
+TEST(GeneratorFiles, FileThatCannotBeOpened) {
+  TemporaryDirectory directory;
+  for (const Generator* generator : {&kMaple, &kC}) {
+    ASSERT_TRUE(std::filesystem::create_directory(generator->file));
+    const native_host::CallResult result = callGenerator(generator->entry, {{1, 0, 1}, {}, {}, 0});
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.message, std::string("cannot open \"") + generator->file +
+                                  "\" for writing in the current directory");
+  }
+}
+
+// One bad call: the inputs and the start of the message.
+struct BadCall {
+  const char* what;
+  std::vector<native_host::ArrayPtr> inputs;
+  const char* message;
+};
+
+std::vector<native_host::ArrayPtr> inputs(std::vector<double> counts, std::vector<double> first,
+                                          std::vector<double> second, std::vector<double> pairs) {
+  std::vector<native_host::ArrayPtr> arrays;
+  arrays.push_back(native_host::makeVector(counts));
+  arrays.push_back(native_host::makeVector(first));
+  arrays.push_back(native_host::makeVector(second));
+  arrays.push_back(native_host::makeVector(pairs));
+  return arrays;
+}
+
+std::vector<native_host::ArrayPtr> replaced(std::vector<native_host::ArrayPtr> arrays, int k,
+                                            native_host::ArrayPtr array) {
+  arrays[k] = std::move(array);
+  return arrays;
+}
+
+TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
+  const double nan = std::nan("");
+  std::vector<BadCall> calls;
+  auto add = [&](const char* what, std::vector<native_host::ArrayPtr> arrays, const char* message) {
+    calls.push_back(BadCall{what, std::move(arrays), message});
+  };
+  std::vector<native_host::ArrayPtr> three = inputs({1, 0, 1}, {}, {}, {0});
+  three.pop_back();
+  add("three inputs", std::move(three),
+      "needs 4 inputs (bus counts, first buses, second buses, pair count); got 3");
+  add("short counts", inputs({1, 0}, {}, {}, {0}),
+      "input 1 (bus counts) needs at least 3 real double elements; got 2");
+  add("no pair count", inputs({1, 0, 1}, {}, {}, {}),
+      "input 4 (pair count) needs at least 1 real double elements; got 0");
+  add("complex counts", replaced(inputs({}, {}, {}, {0}), 0, native_host::makeComplexVector({1, 0, 1})),
+      "input 1 (bus counts) must be a full real double array; got a complex array");
+  add("sparse first buses", replaced(inputs({1, 0, 1}, {}, {}, {1}), 1, native_host::makeSparseVector({2})),
+      "input 2 (first buses) must be a full real double array; got a sparse array");
+  add("single pair count", replaced(inputs({1, 0, 1}, {}, {}, {}), 3, native_host::makeArrayOfClass("single", 1)),
+      "input 4 (pair count) must be a full real double array; got a single array");
+  add("NaN count", inputs({1, nan, 1}, {}, {}, {0}),
+      "input 1 (bus counts) element 2 is NaN or outside the signed 32-bit range");
+  add("count of 2^31", inputs({2147483648.0, 0, 1}, {}, {}, {0}),
+      "input 1 (bus counts) element 1 is NaN or outside the signed 32-bit range");
+  add("infinite pair count", inputs({1, 0, 1}, {}, {}, {INFINITY}),
+      "input 4 (pair count) element 1 is NaN or outside the signed 32-bit range");
+  add("pair count beyond the lists", inputs({1, 0, 1}, {2}, {1, 2}, {2}),
+      "input 2 (first buses) needs at least 2 real double elements; got 1");
+  add("NaN bus number", inputs({1, 0, 1}, {2, 1}, {1, nan}, {2}),
+      "input 3 (second buses) element 2 is NaN or outside the signed 32-bit range");
+  add("bus number below -2^31", inputs({1, 0, 1}, {-2147483649.0}, {1}, {1}),
+      "input 2 (first buses) element 1 is NaN or outside the signed 32-bit range");
+  add("counts adding up past 2^31", inputs({2147483647.0, 1, -5}, {}, {}, {0}),
+      "the bus counts n_gen = 2147483647, m_pv = 1, s_pq = -5 add up outside the signed 32-bit range");
+  add("too many buses", inputs({1, 9999, 1}, {}, {}, {0}),
+      "n_gen + m_pv + s_pq = 10001 buses; a model has at most 10000 buses");
+
+  TemporaryDirectory directory;
+  for (const Generator* generator : {&kMaple, &kC}) {
+    for (const BadCall& call : calls) {
+      std::vector<const mxArray*> raw;
+      for (const auto& array : call.inputs) raw.push_back(array.get());
+      const native_host::CallResult result = native_host::callModule(generator->entry, 1, raw);
+      EXPECT_TRUE(result.stopped) << generator->name << ": " << call.what;
+      EXPECT_EQ(result.message, call.message) << generator->name << ": " << call.what;
+      EXPECT_FALSE(fileExists(generator->file)) << generator->name << ": " << call.what;
+    }
+  }
+  // Bus numbers are written into names only by pfgen_c.
+  const GeneratorCall longNumbers = {{1, 0, 1}, {100000, 2}, {100000, -99999}, 2};
+  native_host::CallResult result = callGenerator(kC.entry, longNumbers);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.message, "listed pair 1 (100000, 100000) makes the name b[100000][100000], longer than 15 characters");
+  EXPECT_FALSE(fileExists(kC.file));
+  EXPECT_SAME_BYTES(generate(kMaple, longNumbers), fixture("model_src_1_0_1.src"));
+  // Five digits fit, and at most 10000 buses are built at all.
+  EXPECT_FALSE(callGenerator(kC.entry, {{1, 0, 1}, {99999, -9999}, {99999, -9999}, 2}).stopped);
+  EXPECT_FALSE(callGenerator(kMaple.entry, {{-5, 0, 0}, {}, {}, 0}).stopped);
+}
+
+// Fails allocation n for n = 1, 2, ... until a call needs no failure, once transient and
+// once persistent; every stop names an exhausted record and leaves at most the allowed text.
+void checkOutOfMemory(const Generator& generator, const GeneratorCall& call,
+                      void (*checkPartialFile)(const std::string& partial, const std::string& whole)) {
+  TemporaryDirectory directory;
+  const std::string whole = generate(generator, call);
+  for (bool persistent : {false, true}) {
+    for (long n = 1;; ++n) {
+      native_host::failOnAllocation(n, persistent);
+      const native_host::CallResult result = callGenerator(generator.entry, call);
+      native_host::failOnAllocation(0);
+      if (native_host::injectedFailures() == 0) {
+        EXPECT_FALSE(result.stopped);
+        EXPECT_EQ(readFile(generator.file), whole);
+        EXPECT_GT(n, 10);
+        break;
+      }
+      SCOPED_TRACE(std::string(generator.name) + " failing allocation " + std::to_string(n) +
+                   (persistent ? " and later" : ""));
+      ASSERT_TRUE(result.stopped);
+      EXPECT_TRUE(result.message == "ERROR! Out of Memory for New Node!" ||
+                  result.message == "ERROR! Out of Memory for New Name!" ||
+                  result.message == "ERROR! Out of Memory!")
+          << result.message;
+      checkPartialFile(readFile(generator.file), whole);
+    }
+  }
+}
+
+TEST(GeneratorFiles, OutOfMemoryLeavesAtMostTheMapleHead) {
+  checkOutOfMemory(kMaple, {{1, 0, 2}, {2}, {3}, 1}, [](const std::string& partial, const std::string&) {
+    EXPECT_EQ(partial, onDisk({"model:=proc(X)", "global n_gen,m_pv,s_pq,f1,f2;", "n_gen:=1:", "m_pv:=0:",
+                               "s_pq:=2:", "f1:=array(1..3,1..1):", "f2:=array(1..2,1..1):"}));
+  });
+}
+
+TEST(GeneratorFiles, OutOfMemoryLeavesTheCModelUpToAComment) {
+  checkOutOfMemory(kC, {{1, 0, 1}, {2}, {3}, 1}, [](const std::string& partial, const std::string& whole) {
+    EXPECT_EQ(whole.compare(0, partial.size(), partial), 0) << "not a prefix of the whole file";
+    if (partial.empty()) return;  // the stop came while the equations were built
+    const auto lines = generator_test::splitLines(partial);
+    EXPECT_EQ(lines.back().rfind("             /*The derivative with respect to ", 0), 0u) << lines.back();
+  });
+}
+
+}  // namespace
