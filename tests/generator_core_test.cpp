@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "evaluators/common/networks.h"
+#include "generator_network_inputs.h"
 #include "generator_test_support.h"
 #include "generator_trees.h"
 #include "generators/core/differentiate.h"
@@ -194,6 +196,46 @@ TEST(GeneratorSimplify, RulesInTheirOrder) {
     EXPECT_EQ(simplify(parseTree("cos(0)")), constOne);
     EXPECT_EQ(simplify(parseTree("(0-1)")), constMinusOne);
   });
+}
+
+// Whether two trees have the same shape over the same leaves.
+bool sameTree(const ExprNode* a, const ExprNode* b) {
+  if (a->kind != b->kind) return false;
+  switch (a->kind) {
+    case OperatorNode:
+      return a->op == b->op && sameTree(a->left, b->left) && sameTree(a->right, b->right);
+    case FunctionNode:
+      return a->op == b->op && sameTree(a->left, b->left);
+    default:
+      return a == b;
+  }
+}
+
+TEST(GeneratorSimplify, StoppingAtTheFixpointGivesWhatEveryPassGives) {
+  // The 14-bus model: every sum and every derivative, once with each pass made and once
+  // stopping where a pass rewrites nothing.
+  const auto inputs = generator_test::networkGeneratorInputs(powerflow::network14());
+  const PairList pairs{inputs.first.data(), inputs.second.data(), static_cast<int>(inputs.pairCount)};
+  withModel(kCStyle, {1, 4, 9}, [] {
+    const int N = 14;
+    for (int bus = 1; bus <= N; ++bus) {
+      ExprNode* everyPass = buildBusSum(nullptr, bus, N, '2');
+      for (int pass = 1; pass <= N + 5; ++pass) everyPass = simplify(everyPass);
+      ExprNode* stopping = simplifyPasses(buildBusSum(nullptr, bus, N, '2'), N + 5);
+      EXPECT_TRUE(sameTree(stopping, everyPass)) << "bus " << bus;
+    }
+    buildEquations(nullptr);
+    freezeGivenMagnitudes();
+    for (NameEntry* equation = equationList; equation; equation = equation->next) {
+      for (NameEntry* entry = symbolTable; entry; entry = entry->next) {
+        if (entry->node->kind != VariableNode) continue;
+        ExprNode* everyPass = differentiate(equation->node, entry->node->text);
+        for (int pass = 1; pass <= N + 8; ++pass) everyPass = simplify(everyPass);
+        ExprNode* stopping = simplifyPasses(differentiate(equation->node, entry->node->text), N + 8);
+        EXPECT_TRUE(sameTree(stopping, everyPass)) << equation->name << " by " << entry->node->text;
+      }
+    }
+  }, &pairs);
 }
 
 // Operators 1..count chained as (((x1+x2)+x3)...), with the counter at start.

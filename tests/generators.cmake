@@ -2,7 +2,7 @@
 pf_add_gtest(generator_tests
   SOURCES generator_core_test.cpp generator_files_test.cpp generator_trees.cpp
           generator_test_support.cpp
-  LIBRARIES pfgen_m_native pfgen_c_native)
+  LIBRARIES pfgen_m_native pfgen_c_native evaluator_common)
 target_compile_definitions(generator_tests PRIVATE
   PF_GENERATOR_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/data/generators")
 

@@ -55,11 +55,7 @@ bool omitted(const PairList* omittedPairs, int a, int j) {
 }
 
 // The N + 5 passes after which every sum is at its fixpoint.
-ExprNode* simplifySum(ExprNode* sum) {
-  const int passes = busCount() + 5;
-  for (int pass = 1; pass <= passes; ++pass) sum = simplify(sum);
-  return sum;
-}
+ExprNode* simplifySum(ExprNode* sum) { return simplifyPasses(sum, busCount() + 5); }
 
 // Appends name = sum - injection, the injection symbol looked up after the root is made.
 void appendBusEquation(ExprNode* sum, const char* injection, int bus, const char* name,

@@ -1,36 +1,56 @@
 // model_output.cpp - text-mode output with the line-feed translation made explicit.
+//
+// The pieces of a model are short and many, so they are gathered in a buffer of the module's
+// own and handed to the stream in large writes. The buffer holds bytes, never a pointer to
+// the host's memory, and every open starts it empty.
 #include "generators/core/model_output.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
-#include <cstring>
 
 #include "generators/core/expr_store.h"
 
 std::FILE* outputFile = nullptr;
 
+namespace {
+
+char pending[1 << 16];       // bytes not yet handed to outputFile
+std::size_t pendingSize = 0;
+
+void flushPending() {
+  if (pendingSize) std::fwrite(pending, 1, pendingSize, outputFile);
+  pendingSize = 0;
+}
+
+void put(char c) {
+  if (pendingSize == sizeof pending) flushPending();
+  pending[pendingSize++] = c;
+}
+
+}  // namespace
+
 bool openOutputFile(const char* fileName) {
+  pendingSize = 0;
   outputFile = std::fopen(fileName, "w");
   return outputFile != nullptr;
 }
 
 int closeOutputFile() {
   if (!outputFile) return 0;
+  flushPending();
   const int result = std::fclose(outputFile);
   outputFile = nullptr;
   return result;
 }
 
 void writeOutput(const char* text) {
-#if defined(_WIN32)
-  std::fputs(text, outputFile);  // the text stream itself stores LF as CR LF
-#else
-  for (const char* lf; (lf = std::strchr(text, '\n')) != nullptr; text = lf + 1) {
-    std::fwrite(text, 1, static_cast<std::size_t>(lf - text), outputFile);
-    std::fwrite("\r\n", 1, 2, outputFile);
-  }
-  std::fputs(text, outputFile);
+  for (; *text; ++text) {
+#if !defined(_WIN32)
+    if (*text == '\n') put('\r');  // what a translating text stream stores before LF
 #endif
+    put(*text);
+  }
 }
 
 void writeFormatted(const char* format, ...) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+long rewrites = 0;  // links stored with a node other than the one they held
+
 bool isConstant(const ExprNode* node) { return node->kind == ConstantNode; }
 bool isZero(const ExprNode* node) { return isConstant(node) && node->value == 0.0; }
 bool isOne(const ExprNode* node) { return isConstant(node) && node->value == 1.0; }
@@ -25,8 +27,16 @@ bool sameText(const ExprNode* l, const ExprNode* r) {
   return lLeaf && rLeaf && std::strcmp(l->text, r->text) == 0;
 }
 
-void visitLeft(ExprNode* node) { node->left = simplify(node->left); }
-void visitRight(ExprNode* node) { node->right = simplify(node->right); }
+void visitLeft(ExprNode* node) {
+  ExprNode* result = simplify(node->left);
+  if (result != node->left) ++rewrites;
+  node->left = result;
+}
+void visitRight(ExprNode* node) {
+  ExprNode* result = simplify(node->right);
+  if (result != node->right) ++rewrites;
+  node->right = result;
+}
 void visitBoth(ExprNode* node) {
   visitLeft(node);
   visitRight(node);
@@ -99,4 +109,14 @@ ExprNode* simplify(ExprNode* node) {
     default:  // constants and variables stay as they are
       return node;
   }
+}
+
+ExprNode* simplifyPasses(ExprNode* node, int passes) {
+  for (int pass = 1; pass <= passes; ++pass) {
+    const long before = rewrites;
+    ExprNode* result = simplify(node);
+    if (result == node && rewrites == before) break;
+    node = result;
+  }
+  return node;
 }

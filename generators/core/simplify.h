@@ -9,4 +9,9 @@ struct ExprNode;
 // Allocates and frees nothing. Callers apply it a fixed number of times.
 ExprNode* simplify(ExprNode* node);
 
+// passes passes of simplify over the tree at node, each on the result of the one before.
+// A pass that rewrites nothing leaves the very tree it was given, so every later pass would
+// do the same: the passes stop there, with the result the full count gives.
+ExprNode* simplifyPasses(ExprNode* node, int passes);
+
 #endif  // PF_GENERATORS_SIMPLIFY_H

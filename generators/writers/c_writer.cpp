@@ -84,7 +84,7 @@ void writeJacobianRow(const ExprNode* root, int row) {
     writeFormatted("             /*The derivative with respect to %s  */\r\n", variable->text);
     rewindScratchNodes();
     ExprNode* derivative = differentiate(root, variable->text);
-    for (int pass = 1; pass <= passes; ++pass) derivative = simplify(derivative);
+    derivative = simplifyPasses(derivative, passes);
     writeFormatted("j[%d][%d]=", row, column);
     printExpr(derivative);
     writeOutput(";\r\n\r\n");
