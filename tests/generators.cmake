@@ -8,3 +8,21 @@ target_compile_definitions(generator_tests PRIVATE
 
 pf_add_octave_test(octave_pfgen_m pfgen_m_test.m)
 pf_add_octave_test(octave_pfgen_c pfgen_c_test.m)
+
+# The model.c of the 14-bus network, written at build time by pfgen_c through the native host
+# and compiled into a test that checks its values against the reference evaluator.
+add_executable(generator_model14_tool generator_model14_tool.cpp)
+target_include_directories(generator_model14_tool PRIVATE ${PF_SOURCE_ROOT} ${PF_SOURCE_ROOT}/tests)
+target_link_libraries(generator_model14_tool PRIVATE pfgen_c_native evaluator_common mex_native_host)
+set(pf_model14_dir ${CMAKE_CURRENT_BINARY_DIR}/generated_model14)
+add_custom_command(OUTPUT ${pf_model14_dir}/model.c
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${pf_model14_dir}
+  COMMAND generator_model14_tool ${pf_model14_dir}
+  DEPENDS generator_model14_tool
+  COMMENT "pfgen_c: model.c of the 14-bus network")
+set_source_files_properties(${pf_model14_dir}/model.c PROPERTIES HEADER_FILE_ONLY ON GENERATED ON)
+pf_add_gtest(generator_model14_tests
+  SOURCES generator_model14_test.cpp ${pf_model14_dir}/model.c
+  LIBRARIES evaluator_common)
+target_include_directories(generator_model14_tests PRIVATE ${pf_model14_dir}
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/generators)
