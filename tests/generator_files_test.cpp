@@ -225,8 +225,8 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
       "input 2 (first buses) element 1 is NaN or outside the signed 32-bit range");
   add("counts adding up past 2^31", inputs({2147483647.0, 1, -5}, {}, {}, {0}),
       "the bus counts n_gen = 2147483647, m_pv = 1, s_pq = -5 add up outside the signed 32-bit range");
-  add("too many buses", inputs({1, 9999, 1}, {}, {}, {0}),
-      "n_gen + m_pv + s_pq = 10001 buses; a model has at most 10000 buses");
+  add("too many buses", inputs({1, 4999, 1}, {}, {}, {0}),
+      "n_gen + m_pv + s_pq = 5001 buses; a model has at most 5000 buses");
 
   TemporaryDirectory directory;
   for (const Generator* generator : {&kMaple, &kC}) {
@@ -246,7 +246,7 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
   EXPECT_EQ(result.message, "listed pair 1 (100000, 100000) makes the name b[100000][100000], longer than 15 characters");
   EXPECT_FALSE(fileExists(kC.file));
   EXPECT_SAME_BYTES(generate(kMaple, longNumbers), fixture("model_src_1_0_1.src"));
-  // Five digits fit, and at most 10000 buses are built at all.
+  // Five digits fit in a listed pair's names.
   EXPECT_FALSE(callGenerator(kC.entry, {{1, 0, 1}, {99999, -9999}, {99999, -9999}, 2}).stopped);
   EXPECT_FALSE(callGenerator(kMaple.entry, {{-5, 0, 0}, {}, {}, 0}).stopped);
 }

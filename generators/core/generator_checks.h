@@ -13,10 +13,11 @@
 
 #include "mex_api.h"
 
-// The most buses a model may have. Building and every walk over a tree recurse once per bus
-// of a bus sum, so this bounds the stack a call needs; it also keeps every name made from
-// two bus numbers within 15 characters.
-constexpr int kMaxBusCount = 10000;
+// The most buses a model may have. Building a bus sum and every walk over a tree recurse
+// once per bus (48 to 64 bytes a level, 32- or 64-bit), so this bounds the stack a call
+// needs to about 0.35 MB, well inside the 1 MB a Windows thread gets by default; it also
+// keeps every name made from two bus numbers within 15 characters.
+constexpr int kMaxBusCount = 5000;
 
 // listedPairName is the name format ("%d" twice) that listed pairs are written into, or null
 // where listed pairs are only compared with the terms.

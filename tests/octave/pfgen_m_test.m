@@ -45,7 +45,7 @@ unwind_protect
     {[1 0 1], [], [], int32(0)}, 'pfgen_m: input 4 (pair count) must be a full real double array; got a int32 array';
     {[1 NaN 1], [], [], 0},     'pfgen_m: input 1 (bus counts) element 2 is NaN or outside the signed 32-bit range';
     {[1 0 1], [2 1], 1, 2},     'pfgen_m: input 3 (second buses) needs at least 2 real double elements; got 1';
-    {[1 0 20000], [], [], 0},   'pfgen_m: n_gen + m_pv + s_pq = 20001 buses; a model has at most 10000 buses';
+    {[1 0 20000], [], [], 0},   'pfgen_m: n_gen + m_pv + s_pq = 20001 buses; a model has at most 5000 buses';
   };
   for k = 1:rows(bad)
     args = bad{k, 1};
