@@ -35,8 +35,6 @@ bool scratchOpen = false;           // newNode takes from the pool
 NodeBlock* firstBlock = nullptr;    // the pool's blocks, kept for reuse until the call ends
 NodeBlock* currentBlock = nullptr;  // block being handed out; null right after a rewind
 int usedInBlock = 0;                // nodes of currentBlock handed out since the rewind
-long scratchInUse = 0;              // nodes handed out since the rewind
-long scratchHighWater = 0;
 
 ExprNode* takeScratchNode() {
   if (!currentBlock || usedInBlock == kBlockNodes) {
@@ -55,7 +53,6 @@ ExprNode* takeScratchNode() {
   }
   ExprNode* node = &currentBlock->nodes[usedInBlock++];
   std::memset(node, 0, sizeof *node);  // a reused node must look freshly allocated
-  if (++scratchInUse > scratchHighWater) scratchHighWater = scratchInUse;
   return node;
 }
 
@@ -181,8 +178,6 @@ void resetStore() {
   firstBlock = nullptr;
   currentBlock = nullptr;
   usedInBlock = 0;
-  scratchInUse = 0;
-  scratchHighWater = 0;
 }
 
 void openScratchNodes() {
@@ -193,12 +188,9 @@ void openScratchNodes() {
 void rewindScratchNodes() {
   currentBlock = nullptr;
   usedInBlock = 0;
-  scratchInUse = 0;
 }
 
 void closeScratchNodes() { scratchOpen = false; }
-
-long scratchNodesHighWater() { return scratchHighWater; }
 
 void stopOutOfMemory(const char* message) {
   closeOutputFile();

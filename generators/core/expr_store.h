@@ -90,9 +90,6 @@ void openScratchNodes();
 void rewindScratchNodes();
 void closeScratchNodes();
 
-// The most nodes the scratch pool has held at once in this call (for measurements).
-long scratchNodesHighWater();
-
 // Ends the call for exhausted memory: closes the model file so that what was written stays,
 // then reports message. Never returns.
 [[noreturn]] void stopOutOfMemory(const char* message);
