@@ -36,7 +36,8 @@
 namespace pf118 {
 
 // Stage 21: mismatch rows none, value entries 1780 to 1849;
-// 237 cells written, 12 sines and 12 cosines taken.
+// reads 59 p, 20 x, 0 s and 20 w elements and 25 values back (22 distinct);
+// takes 12 sines and 12 cosines; writes 237 cells (0 not written before in the call).
 void evaluateStage21(double*, double* J, const double* p,
                      const double* x, const double*, const double* w) {
   double* const c = SubtermCache;
@@ -459,7 +460,8 @@ void evaluateStage21(double*, double* J, const double* p,
 }
 
 // Stage 22: mismatch rows none, value entries 1850 to 1898;
-// 243 cells written, 10 sines and 10 cosines taken.
+// reads 49 p, 12 x, 0 s and 12 w elements and 0 values back (0 distinct);
+// takes 10 sines and 10 cosines; writes 243 cells (0 not written before in the call).
 void evaluateStage22(double*, double* J, const double* p,
                      const double* x, const double*, const double* w) {
   double* const c = SubtermCache;
@@ -830,7 +832,8 @@ void evaluateStage22(double*, double* J, const double* p,
 }
 
 // Stage 23: mismatch rows none, value entries 1899 to 1951;
-// 269 cells written, 9 sines and 9 cosines taken.
+// reads 51 p, 14 x, 0 s and 14 w elements and 0 values back (0 distinct);
+// takes 9 sines and 9 cosines; writes 269 cells (0 not written before in the call).
 void evaluateStage23(double*, double* J, const double* p,
                      const double* x, const double*, const double* w) {
   double* const c = SubtermCache;
@@ -1231,7 +1234,8 @@ void evaluateStage23(double*, double* J, const double* p,
 }
 
 // Stage 24: mismatch rows none, value entries 1952 to 1997;
-// 237 cells written, 8 sines and 8 cosines taken.
+// reads 38 p, 8 x, 0 s and 8 w elements and 0 values back (0 distinct);
+// takes 8 sines and 8 cosines; writes 237 cells (0 not written before in the call).
 void evaluateStage24(double*, double* J, const double* p,
                      const double* x, const double*, const double* w) {
   double* const c = SubtermCache;
@@ -1584,7 +1588,8 @@ void evaluateStage24(double*, double* J, const double* p,
 }
 
 // Stage 25: mismatch rows none, value entries 1998 to 2061;
-// 250 cells written, 10 sines and 10 cosines taken.
+// reads 56 p, 12 x, 0 s and 12 w elements and 0 values back (0 distinct);
+// takes 10 sines and 10 cosines; writes 250 cells (0 not written before in the call).
 void evaluateStage25(double*, double* J, const double* p,
                      const double* x, const double*, const double* w) {
   double* const c = SubtermCache;
@@ -2002,7 +2007,8 @@ void evaluateStage25(double*, double* J, const double* p,
 }
 
 // Stage 26: mismatch rows none, value entries 2062 to 2119;
-// 231 cells written, 8 sines and 8 cosines taken.
+// reads 49 p, 15 x, 0 s and 15 w elements and 0 values back (0 distinct);
+// takes 8 sines and 8 cosines; writes 231 cells (0 not written before in the call).
 void evaluateStage26(double*, double* J, const double* p,
                      const double* x, const double*, const double* w) {
   double* const c = SubtermCache;

@@ -36,7 +36,8 @@
 namespace pf118 {
 
 // Stage 12: mismatch rows none, value entries 149 to 341;
-// 200 cells written, 0 sines and 0 cosines taken.
+// reads 0 p, 0 x, 0 s and 0 w elements and 0 values back (0 distinct);
+// takes 0 sines and 0 cosines; writes 200 cells (200 not written before in the call).
 void evaluateStage12(double*, double* J, const double*, const double*, const double*, const double*) {
   double* const c = SubtermCache;
   c[3927] = c[839] * c[846] + c[845] * c[843];  // V_24 V_25 U_24,25
@@ -661,7 +662,8 @@ void evaluateStage12(double*, double* J, const double*, const double*, const dou
 }
 
 // Stage 13: mismatch rows none, value entries 342 to 511;
-// 241 cells written, 0 sines and 0 cosines taken.
+// reads 0 p, 0 x, 0 s and 0 w elements and 0 values back (0 distinct);
+// takes 0 sines and 0 cosines; writes 241 cells (241 not written before in the call).
 void evaluateStage13(double*, double* J, const double*, const double*, const double*, const double*) {
   double* const c = SubtermCache;
   c[4127] = c[1812] * c[1814] + c[1816] * c[1818];  // V_2 T_56,2
@@ -1277,7 +1279,8 @@ void evaluateStage13(double*, double* J, const double*, const double*, const dou
 }
 
 // Stage 14: mismatch rows none, value entries 512 to 684;
-// 233 cells written, 0 sines and 0 cosines taken.
+// reads 0 p, 0 x, 0 s and 0 w elements and 0 values back (0 distinct);
+// takes 0 sines and 0 cosines; writes 233 cells (233 not written before in the call).
 void evaluateStage14(double*, double* J, const double*, const double*, const double*, const double*) {
   double* const c = SubtermCache;
   c[4368] = c[2191] * c[2197] - c[2195] * c[2193];  // V_15 U_70,15
@@ -1892,7 +1895,8 @@ void evaluateStage14(double*, double* J, const double*, const double*, const dou
 }
 
 // Stage 15: mismatch rows none, value entries 685 to 904;
-// 148 cells written, 0 sines and 0 cosines taken.
+// reads 0 p, 0 x, 0 s and 0 w elements and 0 values back (0 distinct);
+// takes 0 sines and 0 cosines; writes 148 cells (148 not written before in the call).
 void evaluateStage15(double*, double* J, const double*, const double*, const double*, const double*) {
   double* const c = SubtermCache;
   c[4601] = c[2643] + c[2647];  // V_88 V_84 T_88,84
@@ -2535,7 +2539,8 @@ void evaluateStage15(double*, double* J, const double*, const double*, const dou
 }
 
 // Stage 16: mismatch rows none, value entries 905 to 1099;
-// 158 cells written, 0 sines and 0 cosines taken.
+// reads 0 p, 0 x, 0 s and 26 w elements and 36 values back (36 distinct);
+// takes 0 sines and 0 cosines; writes 158 cells (158 not written before in the call).
 void evaluateStage16(double*, double* J, const double*,
                      const double*, const double*, const double* w) {
   double* const c = SubtermCache;
@@ -3133,7 +3138,8 @@ void evaluateStage16(double*, double* J, const double*,
 }
 
 // Stage 17: mismatch rows none, value entries 1100 to 1202;
-// 247 cells written, 0 sines and 0 cosines taken.
+// reads 0 p, 0 x, 0 s and 63 w elements and 60 values back (60 distinct);
+// takes 0 sines and 0 cosines; writes 247 cells (247 not written before in the call).
 void evaluateStage17(double*, double* J, const double*,
                      const double*, const double*, const double* w) {
   double* const c = SubtermCache;
@@ -3622,7 +3628,8 @@ void evaluateStage17(double*, double* J, const double*,
 }
 
 // Stage 18: mismatch rows none, value entries 1203 to 1386;
-// 271 cells written, 0 sines and 0 cosines taken.
+// reads 0 p, 0 x, 0 s and 81 w elements and 88 values back (88 distinct);
+// takes 0 sines and 0 cosines; writes 271 cells (271 not written before in the call).
 void evaluateStage18(double*, double* J, const double*,
                      const double*, const double*, const double* w) {
   double* const c = SubtermCache;
@@ -4344,7 +4351,8 @@ void evaluateStage18(double*, double* J, const double*,
 }
 
 // Stage 19: mismatch rows none, value entries 1387 to 1584;
-// 45 cells written, 0 sines and 0 cosines taken.
+// reads 0 p, 0 x, 0 s and 5 w elements and 169 values back (118 distinct);
+// takes 0 sines and 0 cosines; writes 45 cells (45 not written before in the call).
 void evaluateStage19(double*, double* J, const double*,
                      const double*, const double*, const double* w) {
   double* const c = SubtermCache;
@@ -4885,7 +4893,8 @@ void evaluateStage19(double*, double* J, const double*,
 }
 
 // Stage 20: mismatch rows none, value entries 1585 to 1779;
-// 46 cells written, 0 sines and 0 cosines taken.
+// reads 0 p, 0 x, 0 s and 4 w elements and 190 values back (130 distinct);
+// takes 0 sines and 0 cosines; writes 46 cells (46 not written before in the call).
 void evaluateStage20(double*, double* J, const double*,
                      const double*, const double*, const double* w) {
   double* const c = SubtermCache;

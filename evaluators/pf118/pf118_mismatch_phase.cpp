@@ -36,7 +36,8 @@
 namespace pf118 {
 
 // Stage 1: mismatch rows 0 to 9, value entries none;
-// 349 cells written, 32 sines and 32 cosines taken.
+// reads 92 p, 47 x, 10 s and 0 w elements and 0 values back (0 distinct);
+// takes 32 sines and 32 cosines; writes 349 cells (349 not written before in the call).
 void evaluateStage1(double* F, double*, const double* p,
                     const double* x, const double* s, const double*) {
   double* const c = SubtermCache;
@@ -416,7 +417,8 @@ void evaluateStage1(double* F, double*, const double* p,
 }
 
 // Stage 2: mismatch rows 10 to 20, value entries none;
-// 351 cells written, 29 sines and 29 cosines taken.
+// reads 95 p, 36 x, 11 s and 0 w elements and 0 values back (0 distinct);
+// takes 29 sines and 29 cosines; writes 351 cells (351 not written before in the call).
 void evaluateStage2(double* F, double*, const double* p,
                     const double* x, const double* s, const double*) {
   double* const c = SubtermCache;
@@ -800,7 +802,8 @@ void evaluateStage2(double* F, double*, const double* p,
 }
 
 // Stage 3: mismatch rows 21 to 28, value entries none;
-// 363 cells written, 29 sines and 29 cosines taken.
+// reads 96 p, 28 x, 8 s and 0 w elements and 0 values back (0 distinct);
+// takes 29 sines and 29 cosines; writes 363 cells (363 not written before in the call).
 void evaluateStage3(double* F, double*, const double* p,
                     const double* x, const double* s, const double*) {
   double* const c = SubtermCache;
@@ -1194,7 +1197,8 @@ void evaluateStage3(double* F, double*, const double* p,
 }
 
 // Stage 4: mismatch rows 29 to 40, value entries none;
-// 379 cells written, 29 sines and 29 cosines taken.
+// reads 105 p, 37 x, 12 s and 0 w elements and 0 values back (0 distinct);
+// takes 29 sines and 29 cosines; writes 379 cells (379 not written before in the call).
 void evaluateStage4(double* F, double*, const double* p,
                     const double* x, const double* s, const double*) {
   double* const c = SubtermCache;
@@ -1610,7 +1614,8 @@ void evaluateStage4(double* F, double*, const double* p,
 }
 
 // Stage 5: mismatch rows 41 to 53, value entries none;
-// 350 cells written, 25 sines and 25 cosines taken.
+// reads 104 p, 23 x, 13 s and 0 w elements and 0 values back (0 distinct);
+// takes 25 sines and 25 cosines; writes 350 cells (350 not written before in the call).
 void evaluateStage5(double* F, double*, const double* p,
                     const double* x, const double* s, const double*) {
   double* const c = SubtermCache;
@@ -2000,7 +2005,8 @@ void evaluateStage5(double* F, double*, const double* p,
 }
 
 // Stage 6: mismatch rows 54 to 68, value entries none;
-// 397 cells written, 9 sines and 9 cosines taken.
+// reads 99 p, 4 x, 15 s and 0 w elements and 0 values back (0 distinct);
+// takes 9 sines and 9 cosines; writes 397 cells (397 not written before in the call).
 void evaluateStage6(double* F, double*, const double* p,
                     const double* x, const double* s, const double*) {
   double* const c = SubtermCache;
@@ -2438,7 +2444,8 @@ void evaluateStage6(double* F, double*, const double* p,
 }
 
 // Stage 7: mismatch rows 69 to 83, value entries none;
-// 384 cells written, 10 sines and 10 cosines taken.
+// reads 95 p, 4 x, 15 s and 0 w elements and 0 values back (0 distinct);
+// takes 10 sines and 10 cosines; writes 384 cells (384 not written before in the call).
 void evaluateStage7(double* F, double*, const double* p,
                     const double* x, const double* s, const double*) {
   double* const c = SubtermCache;
@@ -2861,7 +2868,8 @@ void evaluateStage7(double* F, double*, const double* p,
 }
 
 // Stage 8: mismatch rows 84 to 98, value entries none;
-// 363 cells written, 7 sines and 7 cosines taken.
+// reads 93 p, 0 x, 15 s and 0 w elements and 0 values back (0 distinct);
+// takes 7 sines and 7 cosines; writes 363 cells (363 not written before in the call).
 void evaluateStage8(double* F, double*, const double* p,
                     const double*, const double* s, const double*) {
   double* const c = SubtermCache;
@@ -3263,7 +3271,8 @@ void evaluateStage8(double* F, double*, const double* p,
 }
 
 // Stage 9: mismatch rows 99 to 115, value entries none;
-// 399 cells written, 9 sines and 9 cosines taken.
+// reads 101 p, 2 x, 17 s and 0 w elements and 0 values back (0 distinct);
+// takes 9 sines and 9 cosines; writes 399 cells (399 not written before in the call).
 void evaluateStage9(double* F, double*, const double* p,
                     const double* x, const double* s, const double*) {
   double* const c = SubtermCache;
@@ -3705,7 +3714,8 @@ void evaluateStage9(double* F, double*, const double* p,
 }
 
 // Stage 10: mismatch rows 116 to 168, value entries none;
-// 353 cells written, 0 sines and 0 cosines taken.
+// reads 59 p, 0 x, 53 s and 0 w elements and 0 values back (0 distinct);
+// takes 0 sines and 0 cosines; writes 353 cells (353 not written before in the call).
 void evaluateStage10(double* F, double*, const double* p,
                      const double*, const double* s, const double*) {
   double* const c = SubtermCache;
@@ -4180,7 +4190,8 @@ void evaluateStage10(double* F, double*, const double* p,
 }
 
 // Stage 11: mismatch rows 169 to 181, value entries 0 to 148;
-// 239 cells written, 0 sines and 0 cosines taken.
+// reads 13 p, 0 x, 13 s and 0 w elements and 0 values back (0 distinct);
+// takes 0 sines and 0 cosines; writes 239 cells (239 not written before in the call).
 void evaluateStage11(double* F, double* J, const double* p,
                      const double*, const double* s, const double*) {
   double* const c = SubtermCache;

@@ -208,9 +208,13 @@ std::string phaseSource(const powerflow::NetworkDescription& network, const Stag
       }
     }
     out << "\n// Stage " << stage << ": mismatch rows " << range(firstRow, lastRow)
-        << ", value entries " << range(firstEntry, lastEntry) << ";\n// " << counts.cellWrites
-        << " cells written, " << counts.sines << " sines and " << counts.cosines
-        << " cosines taken.\n";
+        << ", value entries " << range(firstEntry, lastEntry) << ";\n// reads "
+        << counts.inputElements[0].size() << " p, " << counts.inputElements[1].size() << " x, "
+        << counts.inputElements[2].size() << " s and " << counts.inputElements[3].size()
+        << " w elements and " << counts.readBacks << " values back ("
+        << counts.readBackEntries.size() << " distinct);\n// takes " << counts.sines
+        << " sines and " << counts.cosines << " cosines; writes " << counts.cellWrites
+        << " cells (" << counts.newCells << " not written before in the call).\n";
     out << stageSignature(stage, counts, usesF, usesJ) << " {\n";
     if (counts.cellWrites > 0 || !counts.cellsReadFromStages.empty()) {
       out << "  double* const c = SubtermCache;\n";
