@@ -39,7 +39,7 @@ for name = {'case14', 'case30', 'case118'}
   ready = jsondecode(fileread(fullfile(here, 'data', 'ieee', [name{1} '.inputs.json'])));
   point = ready.(exact_point);
   fprintf('%s: N = %d, n_f = %d, %d packed values per matrix\n', in.name, in.N, in.n_f, ...
-         numel(in.pattern_rows));
+          numel(in.pattern_rows));
 
   assert([in.N, in.n_f, in.n_x, in.n_eq], [ready.N, ready.n_f, numel(point.StateVector), ...
                                            numel(point.InjectionVector)]);

@@ -24,5 +24,5 @@ function check_powerflow(result, mismatch_limit, Vm_limit, Va_limit)
           result.max_Vm_difference, result.max_Va_difference, Vm_limit, Va_limit);
   end
   fprintf('  converged in %d iterations to %.1e; within %g p.u. and %g degrees of the published voltages\n', ...
-         result.iterations, result.mismatch, Vm_limit, Va_limit);
+          result.iterations, result.mismatch, Vm_limit, Va_limit);
 end

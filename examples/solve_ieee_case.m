@@ -23,7 +23,7 @@ function result = solve_ieee_case(evaluator, case_file)
     evaluator = str2func(evaluator);
   end
   fprintf('%s: %d buses (%d fixed-magnitude, %d PQ), %d unknowns, Newton from a flat start\n', ...
-         in.name, in.N, in.n_f, in.n_pq, in.n_x);
+          in.name, in.N, in.n_f, in.n_pq, in.n_x);
   [x, converged, history] = newton_powerflow(evaluator, in.NetworkParameters, in.StateVector, ...
                                              in.InjectionVector, in.DirectionVector, 1e-10);
   [Vm, Va] = state_voltages(x, in.V_fixed);
@@ -36,7 +36,7 @@ function result = solve_ieee_case(evaluator, case_file)
   fprintf('\n  bus  case bus      |V| solved  published  difference    angle solved  published  difference\n');
   for k = 1:in.N
     fprintf('  %3d  %8d    %11.6f  %9.3f  %10.2e    %12.4f  %9.2f  %10.2e\n', k, ...
-           in.bus_numbers(k), Vm(k), in.published_Vm(k), dVm(k), Va(k), in.published_Va(k), dVa(k));
+            in.bus_numbers(k), Vm(k), in.published_Vm(k), dVm(k), Va(k), in.published_Va(k), dVa(k));
   end
   exact_difference = NaN;
   exact_file = strrep(case_file, '.json', '.inputs.json');
@@ -49,7 +49,7 @@ function result = solve_ieee_case(evaluator, case_file)
   [max_Vm_difference, at_Vm] = max(abs(dVm));
   [max_Va_difference, at_Va] = max(abs(dVa));
   fprintf('\n  largest differences from the published voltages: |V| %.2e p.u. (case bus %d), angle %.3f degrees (case bus %d)\n', ...
-         max_Vm_difference, in.bus_numbers(at_Vm), max_Va_difference, in.bus_numbers(at_Va));
+          max_Vm_difference, in.bus_numbers(at_Vm), max_Va_difference, in.bus_numbers(at_Va));
   fprintf('  largest difference from the exact solution of the same data: %.2e\n', exact_difference);
 
   result = struct('converged', converged, 'iterations', numel(history) - 1, ...
