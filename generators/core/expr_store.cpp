@@ -7,6 +7,7 @@
 #include "generators/core/memory_messages.h"
 #include "generators/core/model_output.h"
 #include "generators/core/name_index.h"
+#include "generators/core/scratch_nodes.h"
 #include "mex_api.h"
 
 ExprNode* constZero = nullptr;
@@ -22,39 +23,6 @@ namespace {
 
 NameEntry* symbolTail = nullptr;    // last entry of symbolTable, so appending never walks it
 NameEntry* equationTail = nullptr;  // last entry of equationList
-
-// Nodes per block of the scratch pool.
-constexpr int kBlockNodes = 1024;
-
-struct NodeBlock {
-  NodeBlock* next;  // following block of the pool; none at the end
-  ExprNode nodes[kBlockNodes];
-};
-
-bool scratchOpen = false;           // newNode takes from the pool
-NodeBlock* firstBlock = nullptr;    // the pool's blocks, kept for reuse until the call ends
-NodeBlock* currentBlock = nullptr;  // block being handed out; null right after a rewind
-int usedInBlock = 0;                // nodes of currentBlock handed out since the rewind
-
-ExprNode* takeScratchNode() {
-  if (!currentBlock || usedInBlock == kBlockNodes) {
-    NodeBlock* next = currentBlock ? currentBlock->next : firstBlock;
-    if (!next) {
-      next = static_cast<NodeBlock*>(mxCalloc(1, sizeof(NodeBlock)));
-      if (!next) stopOutOfMemory(kOutOfMemoryForNode);
-      if (currentBlock) {
-        currentBlock->next = next;
-      } else {
-        firstBlock = next;
-      }
-    }
-    currentBlock = next;
-    usedInBlock = 0;
-  }
-  ExprNode* node = &currentBlock->nodes[usedInBlock++];
-  std::memset(node, 0, sizeof *node);  // a reused node must look freshly allocated
-  return node;
-}
 
 // Copies a name into a record's 16 characters; the entry checks keep every name short
 // enough, and a longer one is cut rather than written past the field.
@@ -83,7 +51,7 @@ void linkSymbol(NameEntry* entry) {
 
 ExprNode* newNode() {
   ExprNode* node;
-  if (scratchOpen) {
+  if (scratchNodesOpen()) {
     node = takeScratchNode();
   } else {
     node = static_cast<ExprNode*>(mxCalloc(1, sizeof(ExprNode)));
@@ -174,23 +142,8 @@ void resetStore() {
   equationList = nullptr;
   equationTail = nullptr;
   clearNameIndex();
-  scratchOpen = false;
-  firstBlock = nullptr;
-  currentBlock = nullptr;
-  usedInBlock = 0;
+  forgetScratchNodes();
 }
-
-void openScratchNodes() {
-  scratchOpen = true;
-  rewindScratchNodes();
-}
-
-void rewindScratchNodes() {
-  currentBlock = nullptr;
-  usedInBlock = 0;
-}
-
-void closeScratchNodes() { scratchOpen = false; }
 
 void stopOutOfMemory(const char* message) {
   closeOutputFile();

@@ -61,7 +61,7 @@ extern int n_gen, m_pv, s_pq;            // bus counts of the model
 extern int lineBreakCounter;             // operators the printer may still write before a break
 extern const GeneratorStyle* modelStyle; // names, break text and marks of this generator
 
-// A zero-filled node (from the scratch pool while one is open), marked as the style says.
+// A zero-filled node (from the scratch pool while it is open), marked as the style says.
 ExprNode* newNode();
 // A new operator node op(left, right) and a new function node op(argument).
 ExprNode* newOperator(char op, ExprNode* left, ExprNode* right);
@@ -83,12 +83,6 @@ void releaseTree(ExprNode* node);
 
 // Empties both lists and the index beside the symbol table: the start of every call.
 void resetStore();
-
-// The scratch pool: while it is open, newNode hands out nodes from blocks that are reused
-// each time the pool is rewound, for trees that nothing reads once they are written.
-void openScratchNodes();
-void rewindScratchNodes();
-void closeScratchNodes();
 
 // Ends the call for exhausted memory: closes the model file so that what was written stays,
 // then reports message. Never returns.

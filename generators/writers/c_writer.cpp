@@ -9,6 +9,7 @@
 #include "generators/core/expr_store.h"
 #include "generators/core/generator_driver.h"
 #include "generators/core/model_output.h"
+#include "generators/core/scratch_nodes.h"
 #include "generators/core/simplify.h"
 
 const GeneratorStyle kCStyle = {
