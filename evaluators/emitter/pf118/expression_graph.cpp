@@ -90,7 +90,7 @@ Term ExpressionGraph::sum(std::vector<Term> terms, const std::string& label) {
   n.kind = NodeKind::Sum;
   n.universe = node(terms.front().node).universe;
   n.terms = std::move(terms);
-  n.label = label;
+  n.label = sign < 0 ? "-(" + label + ")" : label;  // what the cell holds
   return Term{sign, intern(key, n)};
 }
 
