@@ -1,0 +1,241 @@
+# Win32 modules: the cross build of every module (a second build tree, made and built by this
+# one), a check of each DLL's PE file, and runs under wine through the project's test hosts
+# whose ends must equal the native build's on the same inputs.
+#
+# Needs i686-w64-mingw32-g++ (g++-mingw-w64-i686), wine with wine32, and python3-pefile for
+# /usr/bin/python3. Without them, or with -DPF_BUILD_WIN32=OFF, these tests are left out.
+
+find_program(PF_MINGW_CXX i686-w64-mingw32-g++)
+find_program(PF_WINE wine)
+find_program(PF_WINESERVER wineserver)
+find_program(PF_WINEBOOT wineboot)
+set(PF_WIN32_PYTHON /usr/bin/python3)
+set(pf_win32_tools_found OFF)
+if(PF_MINGW_CXX AND PF_WINE AND PF_WINESERVER AND PF_WINEBOOT AND EXISTS ${PF_WIN32_PYTHON})
+  execute_process(COMMAND ${PF_WIN32_PYTHON} -c "import pefile"
+    RESULT_VARIABLE pf_pefile_status OUTPUT_QUIET ERROR_QUIET)
+  if(pf_pefile_status EQUAL 0)
+    set(pf_win32_tools_found ON)
+  endif()
+endif()
+option(PF_BUILD_WIN32
+  "Cross-build the Win32 modules and test them under wine (needs mingw, wine, python3-pefile)"
+  ${pf_win32_tools_found})
+if(NOT PF_BUILD_WIN32)
+  message(STATUS "Win32: not built (PF_BUILD_WIN32 is OFF)")
+  return()
+endif()
+if(NOT pf_win32_tools_found)
+  message(STATUS "Win32: not built: i686-w64-mingw32-g++, wine, wineserver, wineboot or "
+                 "python3-pefile (for ${PF_WIN32_PYTHON}) is missing")
+  return()
+endif()
+
+# wine is present, but a machine that cannot execute 32-bit programs cannot run it: then the
+# DLLs are still built and checked, and the wine runs are left out.
+execute_process(COMMAND ${PF_WINE} --version
+  RESULT_VARIABLE pf_wine_status OUTPUT_VARIABLE pf_wine_version ERROR_VARIABLE pf_wine_error
+  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE TIMEOUT 60)
+if(pf_wine_status EQUAL 0)
+  set(pf_win32_wine_runs ON)
+  message(STATUS "Win32: modules cross-built, PE checks and runs under ${pf_wine_version}")
+else()
+  set(pf_win32_wine_runs OFF)
+  message(STATUS "Win32: modules cross-built and PE checks; no runs under wine, which does not "
+                 "start on this machine: ${pf_wine_error}")
+endif()
+
+get_filename_component(pf_source_root ${PF_SOURCE_ROOT} ABSOLUTE)
+set(pf_win32_scripts ${CMAKE_CURRENT_SOURCE_DIR}/win32)
+set(pf_win32_tree ${CMAKE_BINARY_DIR}/win32)
+set(pf_win32_mex_functions ${pf_source_root}/mex/win32/mex_functions.def)
+
+include(ExternalProject)
+ExternalProject_Add(win32_modules
+  SOURCE_DIR ${pf_source_root}
+  BINARY_DIR ${pf_win32_tree}
+  PREFIX ${CMAKE_BINARY_DIR}/win32-steps
+  CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${pf_source_root}/cmake/i686-w64-mingw32.cmake
+             -DCMAKE_BUILD_TYPE=Release
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON)
+
+get_property(pf_win32_modules GLOBAL PROPERTY PF_MEX_MODULES)
+
+# What every module must be: the two evaluators bound to the matrix library carry no string
+# table; every other module takes the MEX functions from "matlab.exe" and carries it.
+set(pf_win32_libmx_modules pf14 pf30)
+
+# The native file host, with every native module in its table.
+set(pf_table "// Written by tests/win32.cmake: the native modules of this build.\n")
+string(APPEND pf_table "#include \"native_module_table.h\"\n\n")
+foreach(module IN LISTS pf_win32_modules)
+  string(APPEND pf_table "DECLARE_NATIVE_MODULE(${module});\n")
+endforeach()
+string(APPEND pf_table "\nconst NativeModule kNativeModules[] = {\n")
+foreach(module IN LISTS pf_win32_modules)
+  string(APPEND pf_table "    {\"${module}\", ${module}_mexFunction},\n")
+endforeach()
+string(APPEND pf_table "};\nconst std::size_t kNativeModuleCount = "
+                       "sizeof kNativeModules / sizeof kNativeModules[0];\n")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/native_module_table.cpp.new "${pf_table}")
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/native_module_table.cpp.new
+               ${CMAKE_CURRENT_BINARY_DIR}/native_module_table.cpp COPYONLY)
+
+add_executable(native_file_host win32/native_file_host.cpp
+  ${pf_source_root}/mex/win32/array_file.cpp ${CMAKE_CURRENT_BINARY_DIR}/native_module_table.cpp)
+target_include_directories(native_file_host PRIVATE ${pf_source_root}/mex/win32 ${pf_win32_scripts})
+target_compile_options(native_file_host PRIVATE -Wall -Wextra)
+foreach(module IN LISTS pf_win32_modules)
+  target_link_libraries(native_file_host PRIVATE ${module}_native)
+endforeach()
+target_link_libraries(native_file_host PRIVATE mex_native_host)
+
+function(_pf_win32_expected module binding_var table_var host_var)
+  if(module IN_LIST pf_win32_libmx_modules)
+    set(${binding_var} libmx PARENT_SCOPE)
+    set(${table_var} off PARENT_SCOPE)
+    set(${host_var} ${pf_win32_tree}/hosts/libmx/libmx_host.exe PARENT_SCOPE)
+  else()
+    set(${binding_var} matlab PARENT_SCOPE)
+    set(${table_var} on PARENT_SCOPE)
+    set(${host_var} ${pf_win32_tree}/hosts/matlab/matlab.exe PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The PE file of every module.
+foreach(module IN LISTS pf_win32_modules)
+  _pf_win32_expected(${module} binding table host)
+  add_test(NAME win32_pe_${module}
+    COMMAND ${PF_WIN32_PYTHON} ${pf_win32_scripts}/check_pe.py
+            ${pf_win32_tree}/mex/${module}.mexw32 --binding ${binding} --string-table ${table}
+            --mex-functions ${pf_win32_mex_functions})
+  set_tests_properties(win32_pe_${module} PROPERTIES LABELS win32)
+endforeach()
+
+# The checker itself, on files that are wrong on purpose.
+if("pf2" IN_LIST pf_win32_modules AND "pf14" IN_LIST pf_win32_modules)
+  add_test(NAME win32_pe_checker_rejects_wrong_files
+    COMMAND ${PF_WIN32_PYTHON} ${pf_win32_scripts}/check_pe_test.py ${pf_win32_mex_functions}
+            ${pf_win32_tree}/mex/pf2.mexw32 ${pf_win32_tree}/mex/pf14.mexw32
+            ${CMAKE_CURRENT_BINARY_DIR}/win32_checker)
+  set_tests_properties(win32_pe_checker_rejects_wrong_files PROPERTIES LABELS win32)
+endif()
+
+# The hosts export exactly the MEX functions that mex_declarations.h declares.
+add_test(NAME win32_host_exports
+  COMMAND ${PF_WIN32_PYTHON} ${pf_win32_scripts}/check_host_exports.py
+          ${pf_source_root}/mex/mex_declarations.h ${pf_win32_mex_functions}
+          ${pf_win32_tree}/hosts/matlab/matlab.exe ${pf_win32_tree}/hosts/libmx/libmx.dll)
+set_tests_properties(win32_host_exports PROPERTIES LABELS win32)
+
+# The rules by which a wine run's outputs are compared with the native build's.
+add_test(NAME win32_compare_rules COMMAND ${PF_WIN32_PYTHON} ${pf_win32_scripts}/run_case_test.py)
+set_tests_properties(win32_compare_rules PROPERTIES LABELS win32)
+
+if(NOT pf_win32_wine_runs)
+  return()
+endif()
+
+# One wine session for all runs: prefix and persistent wineserver.
+set(pf_wine_prefix ${CMAKE_BINARY_DIR}/win32-wine-prefix)
+set(pf_wine_environment WINEPREFIX=${pf_wine_prefix} WINEARCH=win32 WINEDEBUG=-all
+    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d)
+add_test(NAME win32_wine_start COMMAND ${pf_win32_scripts}/wine_session.sh start ${pf_wine_prefix})
+add_test(NAME win32_wine_stop COMMAND ${pf_win32_scripts}/wine_session.sh stop ${pf_wine_prefix})
+set_tests_properties(win32_wine_start PROPERTIES FIXTURES_SETUP win32_wine TIMEOUT 900)
+set_tests_properties(win32_wine_stop PROPERTIES FIXTURES_CLEANUP win32_wine)
+set_tests_properties(win32_wine_start win32_wine_stop PROPERTIES LABELS win32
+  ENVIRONMENT "WINESERVER=${PF_WINESERVER};WINEBOOT=${PF_WINEBOOT}")
+
+# pf_win32_case(<module> <case> [NLHS n] [INPUTS forms...] [EXPECT k=v1,v2,...]
+#               [ERROR regex] [FILES names...] [HOST matlab|libmx] [LOAD_FAILURE])
+#   One call of <module> through its native build and its DLL under wine (run_case.py says
+#   what must agree). Input forms: tests/win32/array_file.py, input_array.
+function(pf_win32_case module case)
+  if(NOT module IN_LIST pf_win32_modules)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "LOAD_FAILURE" "NLHS;ERROR;HOST" "INPUTS;EXPECT;FILES" ${ARGN})
+  _pf_win32_expected(${module} binding table host)
+  if(ARG_HOST STREQUAL "matlab")
+    set(host ${pf_win32_tree}/hosts/matlab/matlab.exe)
+  elseif(ARG_HOST STREQUAL "libmx")
+    set(host ${pf_win32_tree}/hosts/libmx/libmx_host.exe)
+  endif()
+  if(NOT ARG_NLHS)
+    set(ARG_NLHS 1)
+  endif()
+  set(options)
+  foreach(spec IN LISTS ARG_EXPECT)
+    list(APPEND options --expect=${spec})
+  endforeach()
+  foreach(name IN LISTS ARG_FILES)
+    list(APPEND options --file=${name})
+  endforeach()
+  if(DEFINED ARG_ERROR)
+    list(APPEND options --expect-error=${ARG_ERROR})
+  endif()
+  if(ARG_LOAD_FAILURE)
+    list(APPEND options --expect-load-failure)
+  endif()
+  set(test win32_run_${module}_${case})
+  add_test(NAME ${test}
+    COMMAND ${PF_WIN32_PYTHON} ${pf_win32_scripts}/run_case.py
+            --work-dir ${CMAKE_CURRENT_BINARY_DIR}/win32_runs/${module}_${case}
+            --module ${module} --nlhs ${ARG_NLHS}
+            --native-host $<TARGET_FILE:native_file_host>
+            --wine ${PF_WINE} --win32-host ${host}
+            --win32-module ${pf_win32_tree}/mex/${module}.mexw32
+            ${options} --inputs ${ARG_INPUTS})
+  set_tests_properties(${test} PROPERTIES
+    FIXTURES_REQUIRED win32_wine ENVIRONMENT "${pf_wine_environment}" LABELS win32 TIMEOUT 600)
+endfunction()
+
+# pf_win32_evaluator(<module> <lengths of the four inputs>): random calls with one and two
+# outputs, and bad calls that end in the host's error report.
+function(pf_win32_evaluator module parameters state injections direction)
+  math(EXPR short_state "${state} - 1")
+  set(inputs r:${parameters} r:${state} r:${injections} r:${direction})
+  pf_win32_case(${module} random NLHS 2 INPUTS ${inputs})
+  pf_win32_case(${module} random_again NLHS 2 INPUTS ${inputs})
+  pf_win32_case(${module} one_output NLHS 1 INPUTS ${inputs})
+  pf_win32_case(${module} short_state NLHS 2
+    INPUTS r:${parameters} r:${short_state} r:${injections} r:${direction}
+    ERROR "^input 2 \\(StateVector\\) needs at least ${state} real double elements; got ${short_state}$")
+  pf_win32_case(${module} three_inputs NLHS 2
+    INPUTS r:${parameters} r:${state} r:${injections} ERROR "^needs 4 inputs")
+  pf_win32_case(${module} complex_direction NLHS 2
+    INPUTS r:${parameters} r:${state} r:${injections} c:${direction}
+    ERROR "^input 4 \\(DirectionVector\\) must be a full real double array; got a complex array$")
+endfunction()
+
+pf_win32_evaluator(pf2 9 2 3 2)
+pf_win32_evaluator(pf3 20 3 4 3)
+pf_win32_evaluator(pf3a 16 3 4 3)
+pf_win32_evaluator(pf5a 29 6 7 6)
+pf_win32_evaluator(pf14 113 22 23 22)
+pf_win32_evaluator(pf30 230 53 54 53)
+pf_win32_evaluator(pf118 1006 181 182 181)
+
+pf_win32_case(pf2 worked_example NLHS 2
+  INPUTS v:1,-9,5,5,-10,2,-1,-1,2 v:1,0 v:0.5,-0.5,0.25 v:1,2
+  EXPECT 1=0.5,1.5,4.75 2=-1,3,15,-5,5,-1,-10,14,18,-3,7,9)
+# A module loads only into the host it is bound to.
+pf_win32_case(pf2 needs_matlab_exe HOST libmx LOAD_FAILURE INPUTS r:9 r:2 r:3 r:2)
+pf_win32_case(pf14 needs_libmx_dll HOST matlab LOAD_FAILURE INPUTS r:113 r:22 r:23 r:22)
+
+# The generators: the file each writes must be byte-identical to the native build's.
+foreach(generator pfgen_c pfgen_m)
+  if(generator STREQUAL "pfgen_c")
+    set(file model.c)
+  else()
+    set(file model.src)
+  endif()
+  pf_win32_case(${generator} two_bus INPUTS v:1,0,1 e e v:0 FILES ${file})
+  pf_win32_case(${generator} listed_pairs INPUTS v:1,1,2 v:1,3,4 v:3,1,2 v:3 FILES ${file})
+  pf_win32_case(${generator} fourteen_buses
+    INPUTS v:2,3,9 v:1,14,2,7 v:14,1,9,8 v:4 FILES ${file})
+  pf_win32_case(${generator} short_counts INPUTS v:1,0 e e v:0
+    ERROR "^input 1 \\(bus counts\\) needs at least 3 real double elements; got 2$")
+endforeach()
