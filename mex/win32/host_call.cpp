@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 struct mxArray_tag {
   char class_name[32];
@@ -90,6 +91,12 @@ mxArray* newArray(const char* class_name, int rows, int columns, bool complex) {
   return array;
 }
 
+// The file's data into an array's storage, which the record's sizes made large enough.
+template <typename Element, typename Value>
+void copyInto(Element* storage, const std::vector<Value>& values) {
+  for (std::size_t k = 0; k < values.size(); ++k) storage[k] = static_cast<Element>(values[k]);
+}
+
 std::size_t elementCount(const mxArray* array) {
   return static_cast<std::size_t>(array->rows) * static_cast<std::size_t>(array->columns);
 }
@@ -104,10 +111,8 @@ mxArray* makeArray(const array_file::ArrayRecord& record) {
   mxArray* array;
   if (record.kind == ArrayKind::Sparse) {
     array = mxCreateSparse(record.rows, record.columns, record.nzmax, mxREAL);
-    std::memcpy(array->column_starts, record.column_starts.data(),
-                record.column_starts.size() * sizeof(mwIndex));
-    std::memcpy(array->row_indices, record.row_indices.data(),
-                record.row_indices.size() * sizeof(mwIndex));
+    copyInto(array->column_starts, record.column_starts);
+    copyInto(array->row_indices, record.row_indices);
   } else {
     array = mxCreateDoubleMatrix(record.rows, record.columns, complex ? mxCOMPLEX : mxREAL);
     if (record.kind == ArrayKind::OtherClass) {
@@ -115,11 +120,8 @@ mxArray* makeArray(const array_file::ArrayRecord& record) {
                     record.class_name.c_str());
     }
   }
-  std::memcpy(array->real, record.real.data(), record.real.size() * sizeof(double));
-  if (complex) {
-    std::memcpy(array->imaginary, record.imaginary.data(),
-                record.imaginary.size() * sizeof(double));
-  }
+  copyInto(array->real, record.real);
+  if (complex) copyInto(array->imaginary, record.imaginary);
   return array;
 }
 
