@@ -59,20 +59,24 @@ std::vector<std::string> splitWords(const std::string& text) {
   return words;
 }
 
-std::string describeKinds(const std::vector<int>& kinds) {
-  if (kinds.size() == 16) return "all sixteen kinds";
+// The kinds of a read-back rule, as words for appendWrapped: a phrase for the usual sets, else
+// one word per kind, "(row, second-block column, component) = +-(twin row, column)".
+std::vector<std::string> describeKinds(const std::vector<int>& kinds) {
   std::vector<int> sorted = kinds;
   std::sort(sorted.begin(), sorted.end());
-  if (sorted == std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}) return "the eight kinds with the same sign";
-  std::string text;
+  if (sorted.size() == twinKinds().size()) return splitWords("all sixteen kinds");
+  if (sorted == std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}) {
+    return splitWords("the eight kinds with the same sign");
+  }
+  std::vector<std::string> words;
   for (int k : kinds) {
     const TwinKind& kind = twinKinds().at(static_cast<std::size_t>(k));
     const char twin = kind.row == 'P' ? 'Q' : 'P';
-    text += std::string(text.empty() ? "" : ", ") + "(" + kind.row + "_i, second-block " +
-            quantityName(kind.column) + ", w" + quantityName(kind.component) + ") = " +
-            (kind.sign > 0 ? "+" : "-") + "(" + twin + "_i, " + quantityName(kind.source) + ")";
+    words.push_back(std::string("(") + kind.row + "_i,2nd-" + quantityName(kind.column) + ",w" +
+                    quantityName(kind.component) + ")=" + (kind.sign > 0 ? "+" : "-") + "(" +
+                    twin + "_i," + quantityName(kind.source) + ")");
   }
-  return text;
+  return words;
 }
 
 std::vector<std::string> headerComment(const NetworkIndex& ix, const EvaluatorPlan& plan) {
@@ -127,11 +131,12 @@ std::vector<std::string> headerComment(const NetworkIndex& ix, const EvaluatorPl
   if (plan.twinReadBacks.empty()) {
     c.push_back("//   no output is read back.");
   } else {
-    c.push_back("//   second-block terms read back from first-block cells of the twin row:");
+    c.push_back("//   second-block terms read back from first-block cells of the twin row, as");
+    c.push_back("//   (row, second-block column, direction component) = +-(twin row, column):");
     for (const TwinReadBack& rule : plan.twinReadBacks) {
       std::string where = rule.bus == 0 ? "every PQ bus i" : "bus i = " + number(rule.bus);
       if (rule.neighbour != 0) where += ", neighbour j = " + number(rule.neighbour);
-      appendWrapped(c, "//   " + where + ":", "//     ", splitWords(describeKinds(rule.kinds)));
+      appendWrapped(c, "//   " + where + ":", "//     ", describeKinds(rule.kinds));
     }
   }
   for (const NegatedCell& n : plan.negatedCells) {

@@ -30,13 +30,14 @@
 //   theta_20 - theta_21, theta_20 - theta_23, theta_20 - theta_25, theta_20 - theta_27,
 //   theta_20 - theta_28, theta_21 - theta_22, theta_23 - theta_27, theta_24 - theta_27,
 //   theta_25 - theta_28, theta_26 - theta_27, theta_27 - theta_29, theta_29 - theta_30;
-//   second-block terms read back from first-block cells of the twin row:
-//   bus i = 8, neighbour j = 28: (P_i, second-block theta_i, wtheta_j) = -(Q_i, theta_j), (P_i,
-//      second-block theta_i, wV_j) = -(Q_i, V_j), (Q_i, second-block theta_i, wtheta_j) = +(P_i,
-//      theta_j), (Q_i, second-block theta_i, wV_j) = +(P_i, V_j)
-//   bus i = 11, neighbour j = 24: (P_i, second-block theta_i, wtheta_j) = -(Q_i, theta_j), (P_i,
-//      second-block theta_i, wV_j) = -(Q_i, V_j), (Q_i, second-block theta_i, wtheta_j) = +(P_i,
-//      theta_j), (Q_i, second-block theta_i, wV_j) = +(P_i, V_j)
+//   second-block terms read back from first-block cells of the twin row, as
+//   (row, second-block column, direction component) = +-(twin row, column):
+//   bus i = 8, neighbour j = 28: (P_i,2nd-theta_i,wtheta_j)=-(Q_i,theta_j)
+//      (P_i,2nd-theta_i,wV_j)=-(Q_i,V_j) (Q_i,2nd-theta_i,wtheta_j)=+(P_i,theta_j)
+//      (Q_i,2nd-theta_i,wV_j)=+(P_i,V_j)
+//   bus i = 11, neighbour j = 24: (P_i,2nd-theta_i,wtheta_j)=-(Q_i,theta_j)
+//      (P_i,2nd-theta_i,wV_j)=-(Q_i,V_j) (Q_i,2nd-theta_i,wtheta_j)=+(P_i,theta_j)
+//      (Q_i,2nd-theta_i,wV_j)=+(P_i,V_j)
 //   single neighbour: (P_2, theta_17) = -(P_2, theta_2), read back.
 //   single neighbour: (P_10, theta_10) = -(P_10, theta_9), read back.
 //   single neighbour: (Q_10, theta_10) = -(Q_10, theta_9), read back.

@@ -23,7 +23,8 @@
 //   theta_8 - theta_5, theta_7 - theta_6, theta_8 - theta_6, theta_9 - theta_6, theta_9 - theta_8,
 //   theta_10 - theta_9, theta_14 - theta_9, theta_11 - theta_10, theta_13 - theta_12,
 //   theta_14 - theta_13;
-//   second-block terms read back from first-block cells of the twin row:
+//   second-block terms read back from first-block cells of the twin row, as
+//   (row, second-block column, direction component) = +-(twin row, column):
 //   every PQ bus i: all sixteen kinds
 //   single neighbour: (P_5, theta_8) = -(P_5, theta_5), read back.
 // Emitted by evaluators/emitter from network "pf14" and plan "pf14". Do not edit: change those, re-run.

@@ -18,7 +18,8 @@
 //   second block: each cell sum_k d2F/(dx_m dx_k) w_k, one product per direction component.
 // Plan "pf5a": sines and cosines of
 //   theta_4, theta_2 - theta_4, theta_5 - theta_3, theta_5 - theta_4;
-//   second-block terms read back from first-block cells of the twin row:
+//   second-block terms read back from first-block cells of the twin row, as
+//   (row, second-block column, direction component) = +-(twin row, column):
 //   every PQ bus i: the eight kinds with the same sign
 // Emitted by evaluators/emitter from network "pf5a" and plan "pf5a". Do not edit: change those, re-run.
 #include <cmath>
