@@ -37,7 +37,9 @@ struct TwinKind {
 const std::vector<TwinKind>& twinKinds();
 
 // Second-block terms read back from stored first-block cells: the listed kinds (indices into
-// twinKinds()) in the rows of `bus` (0: every PQ bus), for neighbour `neighbour` (0: every one).
+// twinKinds()) in the rows of `bus` (0: every PQ bus), for neighbour `neighbour` (0: every one;
+// the kinds of the bus's own angle with its own component belong to no neighbour and are read
+// back only under 0).
 struct TwinReadBack {
   std::vector<int> kinds;
   int bus;
