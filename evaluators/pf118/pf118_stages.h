@@ -51,6 +51,41 @@ extern const std::int32_t jacobianColumnStarts[kColumns + 1];
 extern double SubtermCache[kSubtermCacheCells];
 
 // Stage k of the evaluation: F mismatch data, J value array, then the four inputs.
+// Plan "pf118": stages 1 to 11 form the mismatch phase (sines and cosines in stages 1 to 9),
+// stages 12 to 20 the Jacobian phase, stages 21 to 26 the closing phase; from value entry 1818 on,
+// values are formed afresh from the inputs. Stores by stage:
+//   1: rows 0-9
+//   2: rows 10-20
+//   3: rows 21-28
+//   4: rows 29-40
+//   5: rows 41-53
+//   6: rows 54-68
+//   7: rows 69-83
+//   8: rows 84-98
+//   9: rows 99-115
+//   10: rows 116-168
+//   11: rows 169-181 entries 0-148
+//   12: entries 149-341
+//   13: entries 342-511
+//   14: entries 512-684
+//   15: entries 685-904
+//   16: entries 905-1099
+//   17: entries 1100-1202
+//   18: entries 1203-1386
+//   19: entries 1387-1584
+//   20: entries 1585-1779
+//   21: entries 1780-1849
+//   22: entries 1850-1898
+//   23: entries 1899-1951
+//   24: entries 1952-1997
+//   25: entries 1998-2061
+//   26: entries 2062-2119
+// The recomputing run takes the sines and cosines of these pairs again, in order:
+//   90-91 27-91 29-91 28-92 30-92 1-93 29-93 54-93 93-98 31-94 32-94 33-94 1-95 31-95 34-95 36-95
+//   95-118 36-96 96-97 37-97 37-98 36-99 99-107 99-100 38-100 100-101 38-101 38-102 39-102 38-103
+//   40-103 43-104 104-105 43-105 45-105 105-107 105-106 106-107 37-107 107-108 37-108 37-109
+//   45-109 45-110 110-111 43-111 45-112 48-112 49-112 48-113 113-114 50-114 16-115 115-116 14-116
+//   7-117 35-118
 void evaluateStage1(double* F, double* J, const double* p, const double* x, const double* s,
                      const double* w);
 void evaluateStage2(double* F, double* J, const double* p, const double* x, const double* s,

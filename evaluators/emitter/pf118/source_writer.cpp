@@ -245,6 +245,43 @@ std::string phaseSource(const powerflow::NetworkDescription& network, const Stag
   return out.str();
 }
 
+// The plan, echoed: what each stage stores, and how the closing phase recomputes.
+std::string planComment(const StagePlan& plan) {
+  std::ostringstream out;
+  out << "// Plan \"" << plan.name << "\": stages 1 to " << plan.firstJacobianStage - 1
+      << " form the mismatch phase (sines and cosines in stages 1 to " << plan.lastSineStage
+      << "),\n// stages " << plan.firstJacobianStage << " to " << plan.firstClosingStage - 1
+      << " the Jacobian phase, stages " << plan.firstClosingStage << " to "
+      << plan.stageCount << " the closing phase; from value entry " << plan.firstRecomputedEntry
+      << " on,\n// values are formed afresh from the inputs. Stores by stage:\n";
+  int row = 0, entry = 0;
+  for (int stage = 1; stage <= plan.stageCount; ++stage) {
+    out << "//   " << stage << ":";
+    if (plan.lastMismatchRow[stage - 1] >= 0) {
+      out << " rows " << row << "-" << plan.lastMismatchRow[stage - 1];
+      row = plan.lastMismatchRow[stage - 1] + 1;
+    }
+    if (plan.lastValueEntry[stage - 1] >= 0) {
+      out << " entries " << entry << "-" << plan.lastValueEntry[stage - 1];
+      entry = plan.lastValueEntry[stage - 1] + 1;
+    }
+    out << "\n";
+  }
+  out << "// The recomputing run takes the sines and cosines of these pairs again, in order:\n//  ";
+  int column = 4;
+  for (const powerflow::BusPair& pair : plan.recomputedPairs) {
+    const std::string text = " " + std::to_string(pair.a) + "-" + std::to_string(pair.b);
+    if (column + static_cast<int>(text.size()) > 98) {
+      out << "\n//  ";
+      column = 4;
+    }
+    out << text;
+    column += static_cast<int>(text.size());
+  }
+  out << "\n";
+  return out.str();
+}
+
 std::string stagesHeader(const powerflow::NetworkDescription& network, const StagePlan& plan,
                          const ValueTerms& values) {
   std::ostringstream out;
@@ -263,7 +300,8 @@ std::string stagesHeader(const powerflow::NetworkDescription& network, const Sta
       << "extern const std::int32_t jacobianColumnStarts[kColumns + 1];\n\n"
       << "// The stages' one store; every call writes each cell before it reads it.\n"
       << "extern double SubtermCache[kSubtermCacheCells];\n\n"
-      << "// Stage k of the evaluation: F mismatch data, J value array, then the four inputs.\n";
+      << "// Stage k of the evaluation: F mismatch data, J value array, then the four inputs.\n"
+      << planComment(plan);
   for (int stage = 1; stage <= plan.stageCount; ++stage) {
     out << "void evaluateStage" << stage
         << "(double* F, double* J, const double* p, const double* x, const double* s,\n"
