@@ -38,7 +38,8 @@ namespace pf118 {
 // Stage 12: mismatch rows none, value entries 149 to 341;
 // reads 0 p, 0 x, 0 s and 0 w elements and 0 values back (0 distinct);
 // takes 0 sines and 0 cosines; writes 200 cells (200 not written before in the call).
-void evaluateStage12(double*, double* J, const double*, const double*, const double*, const double*) {
+void evaluateStage12(double*, double* J, const double*,
+                     const double*, const double*, const double*) {
   double* const c = SubtermCache;
   c[3927] = c[839] * c[846] + c[845] * c[843];  // -(V_24 V_25 U_24,25)
   c[3928] = c[848] * c[855] + c[854] * c[852];  // -(V_24 V_26 U_24,26)
@@ -664,7 +665,8 @@ void evaluateStage12(double*, double* J, const double*, const double*, const dou
 // Stage 13: mismatch rows none, value entries 342 to 511;
 // reads 0 p, 0 x, 0 s and 0 w elements and 0 values back (0 distinct);
 // takes 0 sines and 0 cosines; writes 241 cells (241 not written before in the call).
-void evaluateStage13(double*, double* J, const double*, const double*, const double*, const double*) {
+void evaluateStage13(double*, double* J, const double*,
+                     const double*, const double*, const double*) {
   double* const c = SubtermCache;
   c[4127] = c[1812] * c[1814] + c[1816] * c[1818];  // V_2 T_56,2
   c[4128] = c[1820] * c[1822] + c[1824] * c[1826];  // V_7 T_56,7
@@ -1281,7 +1283,8 @@ void evaluateStage13(double*, double* J, const double*, const double*, const dou
 // Stage 14: mismatch rows none, value entries 512 to 684;
 // reads 0 p, 0 x, 0 s and 0 w elements and 0 values back (0 distinct);
 // takes 0 sines and 0 cosines; writes 233 cells (233 not written before in the call).
-void evaluateStage14(double*, double* J, const double*, const double*, const double*, const double*) {
+void evaluateStage14(double*, double* J, const double*,
+                     const double*, const double*, const double*) {
   double* const c = SubtermCache;
   c[4368] = c[2191] * c[2197] - c[2195] * c[2193];  // V_15 U_70,15
   c[4369] = c[2199] * c[2205] - c[2203] * c[2201];  // V_69 U_70,69
@@ -1897,7 +1900,8 @@ void evaluateStage14(double*, double* J, const double*, const double*, const dou
 // Stage 15: mismatch rows none, value entries 685 to 904;
 // reads 0 p, 0 x, 0 s and 0 w elements and 0 values back (0 distinct);
 // takes 0 sines and 0 cosines; writes 148 cells (148 not written before in the call).
-void evaluateStage15(double*, double* J, const double*, const double*, const double*, const double*) {
+void evaluateStage15(double*, double* J, const double*,
+                     const double*, const double*, const double*) {
   double* const c = SubtermCache;
   c[4601] = c[2643] + c[2647];  // V_88 V_84 T_88,84
   // value 685: row Q_88, column theta_84

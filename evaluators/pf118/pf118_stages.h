@@ -87,23 +87,23 @@ extern double SubtermCache[kSubtermCacheCells];
 //   45-109 45-110 110-111 43-111 45-112 48-112 49-112 48-113 113-114 50-114 16-115 115-116 14-116
 //   7-117 35-118
 void evaluateStage1(double* F, double* J, const double* p, const double* x, const double* s,
-                     const double* w);
+                    const double* w);
 void evaluateStage2(double* F, double* J, const double* p, const double* x, const double* s,
-                     const double* w);
+                    const double* w);
 void evaluateStage3(double* F, double* J, const double* p, const double* x, const double* s,
-                     const double* w);
+                    const double* w);
 void evaluateStage4(double* F, double* J, const double* p, const double* x, const double* s,
-                     const double* w);
+                    const double* w);
 void evaluateStage5(double* F, double* J, const double* p, const double* x, const double* s,
-                     const double* w);
+                    const double* w);
 void evaluateStage6(double* F, double* J, const double* p, const double* x, const double* s,
-                     const double* w);
+                    const double* w);
 void evaluateStage7(double* F, double* J, const double* p, const double* x, const double* s,
-                     const double* w);
+                    const double* w);
 void evaluateStage8(double* F, double* J, const double* p, const double* x, const double* s,
-                     const double* w);
+                    const double* w);
 void evaluateStage9(double* F, double* J, const double* p, const double* x, const double* s,
-                     const double* w);
+                    const double* w);
 void evaluateStage10(double* F, double* J, const double* p, const double* x, const double* s,
                      const double* w);
 void evaluateStage11(double* F, double* J, const double* p, const double* x, const double* s,

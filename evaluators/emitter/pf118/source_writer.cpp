@@ -12,8 +12,8 @@ namespace pf118emit {
 namespace {
 
 const char* const kStageParameters[6][2] = {
-    {"double* ", "F"},       {"double* ", "J"},       {"const double* ", "p"},
-    {"const double* ", "x"}, {"const double* ", "s"}, {"const double* ", "w"}};
+    {"double*", "F"},       {"double*", "J"},       {"const double*", "p"},
+    {"const double*", "x"}, {"const double*", "s"}, {"const double*", "w"}};
 
 struct PhaseFile {
   const char* name;
@@ -149,34 +149,24 @@ void writeStatement(std::ostringstream& out, const std::string& target,
   for (const std::string& l : lines) out << l << "\n";
 }
 
+// The stage's definition line; a pointer the stage does not use is left unnamed.
 std::string stageSignature(int stage, const StageCounts& counts, bool usesF, bool usesJ) {
   const bool used[6] = {usesF, usesJ, counts.inputReads[0] > 0, counts.inputReads[1] > 0,
                         counts.inputReads[2] > 0, counts.inputReads[3] > 0};
-  std::string text = "void evaluateStage" + std::to_string(stage) + "(";
+  const std::string open = "void evaluateStage" + std::to_string(stage) + "(";
+  std::string parameters[6];
+  std::size_t length = open.size() + 1;
   for (int k = 0; k < 6; ++k) {
-    text += kStageParameters[k][0];
-    if (used[k]) text += kStageParameters[k][1];
-    if (k < 5) text += ", ";
+    parameters[k] = kStageParameters[k][0];
+    if (used[k]) parameters[k] += std::string(" ") + kStageParameters[k][1];
+    length += parameters[k].size() + 2;
   }
-  // Drop the space after a pointer whose name is left out.
-  std::string tidy;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] == ' ' && k > 0 && text[k - 1] == '*' && k + 1 < text.size() &&
-        (text[k + 1] == ',')) {
-      continue;
-    }
-    tidy += text[k];
+  std::string text = open;
+  for (int k = 0; k < 6; ++k) {
+    if (k > 0) text += (k == 3 && length > 100) ? ",\n" + std::string(open.size(), ' ') : ", ";
+    text += parameters[k];
   }
-  if (tidy.size() > 1 && tidy.substr(tidy.size() - 2) == "* ") tidy.pop_back();
-  tidy += ")";
-  // Break after the third parameter when the line is too long.
-  if (tidy.size() > 100) {
-    std::size_t comma = 0;
-    for (int k = 0; k < 3; ++k) comma = tidy.find(',', comma + 1);
-    const std::size_t open = tidy.find('(');
-    tidy = tidy.substr(0, comma + 1) + "\n" + std::string(open + 1, ' ') + tidy.substr(comma + 2);
-  }
-  return tidy;
+  return text + ")";
 }
 
 std::string range(int first, int last) {
@@ -303,9 +293,9 @@ std::string stagesHeader(const powerflow::NetworkDescription& network, const Sta
       << "// Stage k of the evaluation: F mismatch data, J value array, then the four inputs.\n"
       << planComment(plan);
   for (int stage = 1; stage <= plan.stageCount; ++stage) {
-    out << "void evaluateStage" << stage
-        << "(double* F, double* J, const double* p, const double* x, const double* s,\n"
-        << "                     const double* w);\n";
+    const std::string open = "void evaluateStage" + std::to_string(stage) + "(";
+    out << open << "double* F, double* J, const double* p, const double* x, const double* s,\n"
+        << std::string(open.size(), ' ') << "const double* w);\n";
   }
   out << "\n}  // namespace pf118\n\n#endif  // PF_EVALUATORS_PF118_STAGES_H\n";
   return out.str();
