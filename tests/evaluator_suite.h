@@ -8,6 +8,7 @@
 #ifndef PF_TESTS_EVALUATOR_SUITE_H
 #define PF_TESTS_EVALUATOR_SUITE_H
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct EvaluatorCase {
   powerflow::EvaluateModel evaluateDense;
   native_host::MexFunction entry;
 };
+
+// Test names show the module, not the bytes of the record.
+inline void PrintTo(const EvaluatorCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<EvaluatorCase>& evaluatorCases();
 
