@@ -179,6 +179,7 @@ function(pf_win32_case module case)
   if(ARG_LOAD_FAILURE)
     list(APPEND options --expect-load-failure)
   endif()
+  set_property(GLOBAL APPEND PROPERTY PF_WIN32_RUN_MODULES ${module})
   set(test win32_run_${module}_${case})
   add_test(NAME ${test}
     COMMAND ${PF_WIN32_PYTHON} ${pf_win32_scripts}/run_case.py
@@ -236,6 +237,15 @@ foreach(generator pfgen_c pfgen_m)
   pf_win32_case(${generator} listed_pairs INPUTS v:1,1,2 v:1,3,4 v:3,1,2 v:3 FILES ${file})
   pf_win32_case(${generator} fourteen_buses
     INPUTS v:2,3,9 v:1,14,2,7 v:14,1,9,8 v:4 FILES ${file})
+  pf_win32_case(${generator} truncated_counts INPUTS v:1.9,1.2,0.7 e e v:0.5 FILES ${file})
   pf_win32_case(${generator} short_counts INPUTS v:1,0 e e v:0
     ERROR "^input 1 \\(bus counts\\) needs at least 3 real double elements; got 2$")
+endforeach()
+
+# A module without cases above is only checked, not run: say so, so that it gets its cases.
+get_property(pf_win32_run_modules GLOBAL PROPERTY PF_WIN32_RUN_MODULES)
+foreach(module IN LISTS pf_win32_modules)
+  if(NOT module IN_LIST pf_win32_run_modules)
+    message(STATUS "Win32: ${module} has no wine runs yet (tests/win32.cmake)")
+  endif()
 endforeach()
