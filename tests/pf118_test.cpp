@@ -239,6 +239,13 @@ TEST(Pf118, DirectionOnlyReachesTheSecondBlock) {
     const bool moves = std::find(moving.begin(), moving.end(), m) != moving.end();
     EXPECT_EQ(evaluate(in).J[1060] != 0.0, moves) << "direction element " << m;
   }
+  // No value up to entry 1779 involves bus 106 (w[155], w[156]).
+  for (int m : {155, 156}) {
+    std::fill(in.w.begin(), in.w.end(), 0.0);
+    in.w[m] = 1.0;
+    const Values out = evaluate(in);
+    for (int e = 1060; e < 1780; ++e) EXPECT_EQ(out.J[e], 0.0) << "w[" << m << "], entry " << e;
+  }
 }
 
 // The table-driven suite sees pf118 through a dense J.
