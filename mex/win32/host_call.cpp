@@ -1,11 +1,12 @@
 // host_call.cpp - the MEX functions of the Win32 test hosts.
 //
 // Everything a call allocates, arrays included, is a block in one list, so that the host can
-// free it all when the call ends. mexErrMsgTxt leaves the module with longjmp back to
-// callModule: the modules are written so that no destructor is pending when they stop.
+// free it all when the call ends. mexErrMsgTxt leaves the module with a long jump back to
+// callModule: the modules are written so that no destructor is pending when they stop. The
+// jump is the compiler's own (__builtin_setjmp), which only restores the registers: msvcrt's
+// longjmp also runs an unwind of the thread's SEH frames, which this host has no use for.
 #include "host_call.h"
 
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +37,7 @@ struct alignas(16) Block {
 constexpr std::uint32_t kBlockMagic = 0x6d784d42;  // "BMxm"
 
 Block* live_blocks = nullptr;
-std::jmp_buf stop_point;
+void* stop_point[5];  // the buffer __builtin_setjmp takes
 bool call_under_way = false;
 char stop_message[1024];
 
@@ -46,7 +47,7 @@ char stop_message[1024];
     std::fprintf(stderr, "%s\n", stop_message);
     std::exit(1);
   }
-  std::longjmp(stop_point, 1);
+  __builtin_longjmp(stop_point, 1);
 }
 
 void* allocateBlock(std::size_t count, std::size_t size) {
@@ -156,7 +157,7 @@ array_file::ArrayRecord describeArray(const mxArray* array) {
 
 bool callModule(MexFunction entry, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   call_under_way = true;
-  if (setjmp(stop_point) != 0) {
+  if (__builtin_setjmp(stop_point) != 0) {
     call_under_way = false;
     return false;
   }
