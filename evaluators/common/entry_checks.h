@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "input_class.h"
 #include "mex_api.h"
 
 namespace powerflow {
@@ -42,15 +43,7 @@ inline void checkEvaluatorCall(const EvaluatorInputSizes& sizes, int nlhs, int n
   }
   for (int k = 0; k < 4; ++k) {
     const mxArray* input = prhs[k];
-    const char* problem = nullptr;
-    if (!mxIsDouble(input)) {
-      problem = mxGetClassName(input);
-    } else if (mxIsSparse(input)) {
-      problem = "sparse";
-    } else if (mxIsComplex(input)) {
-      problem = "complex";
-    }
-    if (problem) {
+    if (const char* problem = fullRealDoubleProblem(input)) {
       std::snprintf(message, sizeof message,
                     "input %d (%s) must be a full real double array; got a %s array", k + 1,
                     kInputNames[k], problem);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "generators/core/expr_store.h"
+#include "input_class.h"
 
 namespace {
 
@@ -16,14 +17,7 @@ const char* const kInputNames[4] = {"bus counts", "first buses", "second buses",
 bool fitsInt32(double value) { return value > -2147483649.0 && value < 2147483648.0; }
 
 void checkArray(const mxArray* input, int k) {
-  const char* problem = nullptr;
-  if (!mxIsDouble(input)) {
-    problem = mxGetClassName(input);
-  } else if (mxIsSparse(input)) {
-    problem = "sparse";
-  } else if (mxIsComplex(input)) {
-    problem = "complex";
-  }
+  const char* problem = fullRealDoubleProblem(input);
   if (!problem) return;
   char message[160];
   std::snprintf(message, sizeof message,
