@@ -640,7 +640,7 @@ void evaluateStage12(double*, double* J, const double*,
   c[4120] = c[1802] * c[1808] - c[1806] * c[1804];  // V_7 U_55,7
   c[4121] = c[4119] + c[4120];  // sum of V_n U_in, i = 55
   // value 335: row Q_55, column V_55
-  J[335] = c[4121] - 2.0 * (c[59] * c[3363]);
+  J[335] = -2.0 * (c[59] * c[3363]) + c[4121];
   // -- column theta_55 (54) --
   // value 336: row P_2, column theta_55
   J[336] = -(c[3759] + c[3760]);
@@ -682,7 +682,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4134] = c[1828] * c[1837] + c[1835] * c[1833];  // -(V_57 U_56,57)
   c[4135] = c[4132] + c[4133] - c[4134];  // sum of V_n U_in, i = 56
   // value 344: row Q_56, column V_56
-  J[344] = c[4135] - 2.0 * (c[71] * c[3368]);
+  J[344] = -2.0 * (c[71] * c[3368]) + c[4135];
   c[4136] = c[1866] * c[1832] - c[1870] * c[1831];  // V_57 U_57,56
   // value 345: row Q_57, column V_56
   J[345] = c[4136];
@@ -739,7 +739,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4159] = c[1873] * c[1882] + c[1880] * c[1878];  // -(V_60 U_57,60)
   c[4160] = c[4155] + c[4156] + c[4157] + c[4158] - c[4159];  // sum of V_n U_in, i = 57
   // value 359: row Q_57, column V_57
-  J[359] = c[4160] - 2.0 * (c[83] * c[3375]);
+  J[359] = -2.0 * (c[83] * c[3375]) + c[4160];
   c[4161] = c[1939] * c[1877] - c[1943] * c[1876];  // V_60 U_60,57
   // value 360: row Q_60, column V_57
   J[360] = c[4161];
@@ -787,7 +787,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4177] = c[1894] * c[1900] - c[1898] * c[1896];  // V_7 U_58,7
   c[4178] = c[4176] + c[4177];  // sum of V_n U_in, i = 58
   // value 373: row Q_58, column V_58
-  J[373] = c[4178] - 2.0 * (c[117] * c[3386]);
+  J[373] = -2.0 * (c[117] * c[3386]) + c[4178];
   // -- column theta_58 (60) --
   // value 374: row P_4, column theta_58
   J[374] = -(c[3769] + c[3770]);
@@ -816,7 +816,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4188] = c[1912] * c[1918] - c[1916] * c[1914];  // V_6 U_59,6
   c[4189] = c[4187] + c[4188];  // sum of V_n U_in, i = 59
   // value 381: row Q_59, column V_59
-  J[381] = c[4189] - 2.0 * (c[139] * c[3391]);
+  J[381] = -2.0 * (c[139] * c[3391]) + c[4189];
   // -- column theta_59 (62) --
   // value 382: row P_5, column theta_59
   J[382] = -(c[3773] + c[3774]);
@@ -858,7 +858,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4206] = c[1946] * c[1955] + c[1953] * c[1951];  // -(V_61 U_60,61)
   c[4207] = c[4203] + c[4204] + c[4205] - c[4206];  // sum of V_n U_in, i = 60
   // value 392: row Q_60, column V_60
-  J[392] = c[4207] - 2.0 * (c[95] * c[3396]);
+  J[392] = -2.0 * (c[95] * c[3396]) + c[4207];
   c[4208] = c[1968] * c[1950] - c[1972] * c[1949];  // V_61 U_61,60
   // value 393: row Q_61, column V_60
   J[393] = c[4208];
@@ -906,7 +906,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4224] = c[1967] * c[1973] - c[1971] * c[1969];  // V_60 U_61,60
   c[4225] = c[4223] + c[4224];  // sum of V_n U_in, i = 61
   // value 406: row Q_61, column V_61
-  J[406] = c[4225] - 2.0 * (c[254] * c[3405]);
+  J[406] = -2.0 * (c[254] * c[3405]) + c[4225];
   // -- column theta_61 (66) --
   // value 407: row P_8, column theta_61
   J[407] = -(c[3795] + c[3796]);
@@ -935,7 +935,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4233] = c[1985] * c[1991] - c[1989] * c[1987];  // V_8 U_62,8
   c[4234] = c[4232] + c[4233];  // sum of V_n U_in, i = 62
   // value 415: row Q_62, column V_62
-  J[415] = c[4234] - 2.0 * (c[209] * c[3410]);
+  J[415] = -2.0 * (c[209] * c[3410]) + c[4234];
   // -- column theta_62 (68) --
   // value 416: row P_7, column theta_62
   J[416] = -(c[3787] + c[3788]);
@@ -965,7 +965,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4245] = c[2003] * c[2012] + c[2010] * c[2008];  // -(V_64 U_63,64)
   c[4246] = c[4244] - c[4245];  // sum of V_n U_in, i = 63
   // value 423: row Q_63, column V_63
-  J[423] = c[4246] - 2.0 * (c[220] * c[3415]);
+  J[423] = -2.0 * (c[220] * c[3415]) + c[4246];
   c[4247] = c[2049] * c[2007] - c[2053] * c[2006];  // V_64 U_64,63
   // value 424: row Q_64, column V_63
   J[424] = c[4247];
@@ -1022,7 +1022,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4270] = c[2056] * c[2065] + c[2063] * c[2061];  // -(V_71 U_64,71)
   c[4271] = c[4265] + c[4266] + c[4267] + c[4268] + c[4269] - c[4270];  // sum of V_n U_in, i = 64
   // value 438: row Q_64, column V_64
-  J[438] = c[4271] - 2.0 * (c[274] * c[3420]);
+  J[438] = -2.0 * (c[274] * c[3420]) + c[4271];
   c[4272] = c[2226] * c[2060] - c[2230] * c[2059];  // V_71 U_71,64
   // value 439: row Q_71, column V_64
   J[439] = c[4272];
@@ -1074,7 +1074,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4289] = c[2077] * c[2088] + c[2086] * c[2084];  // -(V_66 U_65,66)
   c[4290] = c[4288] - c[4289];  // sum of V_n U_in, i = 65
   // value 453: row Q_65, column V_65
-  J[453] = c[4290] - 2.0 * (c[339] * c[3433]);
+  J[453] = -2.0 * (c[339] * c[3433]) + c[4290];
   c[4291] = c[2093] * c[2083] - c[2097] * c[2082];  // V_66 U_66,65
   // value 454: row Q_66, column V_65
   J[454] = c[4291];
@@ -1115,7 +1115,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4306] = c[2100] * c[2111] + c[2109] * c[2107];  // -(V_67 U_66,67)
   c[4307] = c[4305] - c[4306];  // sum of V_n U_in, i = 66
   // value 464: row Q_66, column V_66
-  J[464] = c[4307] - 2.0 * (c[2079] * c[3438]);
+  J[464] = -2.0 * (c[2079] * c[3438]) + c[4307];
   c[4308] = c[2116] * c[2106] - c[2120] * c[2105];  // V_67 U_67,66
   // value 465: row Q_67, column V_66
   J[465] = c[4308];
@@ -1156,7 +1156,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4321] = c[2123] * c[2132] + c[2130] * c[2128];  // -(V_68 U_67,68)
   c[4322] = c[4320] - c[4321];  // sum of V_n U_in, i = 67
   // value 476: row Q_67, column V_67
-  J[476] = c[4322] - 2.0 * (c[2102] * c[3443]);
+  J[476] = -2.0 * (c[2102] * c[3443]) + c[4322];
   c[4323] = c[2161] * c[2127] - c[2165] * c[2126];  // V_68 U_68,67
   // value 477: row Q_68, column V_67
   J[477] = c[4323];
@@ -1204,7 +1204,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4339] = c[2160] * c[2166] - c[2164] * c[2162];  // V_67 U_68,67
   c[4340] = c[4336] + c[4337] + c[4338] + c[4339];  // sum of V_n U_in, i = 68
   // value 490: row Q_68, column V_68
-  J[490] = c[4340] - 2.0 * (c[372] * c[3448]);
+  J[490] = -2.0 * (c[372] * c[3448]) + c[4340];
   // -- column theta_68 (80) --
   // value 491: row P_11, column theta_68
   J[491] = -(c[3821] + c[3822]);
@@ -1242,7 +1242,7 @@ void evaluateStage13(double*, double* J, const double*,
   c[4353] = c[2178] * c[2187] + c[2185] * c[2183];  // -(V_70 U_69,70)
   c[4354] = c[4352] - c[4353];  // sum of V_n U_in, i = 69
   // value 501: row Q_69, column V_69
-  J[501] = c[4354] - 2.0 * (c[448] * c[3457]);
+  J[501] = -2.0 * (c[448] * c[3457]) + c[4354];
   c[4355] = c[2200] * c[2182] - c[2204] * c[2181];  // V_70 U_70,69
   // value 502: row Q_70, column V_69
   J[502] = c[4355];
@@ -1290,7 +1290,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4369] = c[2199] * c[2205] - c[2203] * c[2201];  // V_69 U_70,69
   c[4370] = c[4368] + c[4369];  // sum of V_n U_in, i = 70
   // value 512: row Q_70, column V_70
-  J[512] = c[4370] - 2.0 * (c[490] * c[3462]);
+  J[512] = -2.0 * (c[490] * c[3462]) + c[4370];
   // -- column theta_70 (84) --
   // value 513: row P_15, column theta_70
   J[513] = -(c[3851] + c[3852]);
@@ -1332,7 +1332,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4385] = c[2233] * c[2242] + c[2240] * c[2238];  // -(V_75 U_71,75)
   c[4386] = c[4382] + c[4383] + c[4384] - c[4385];  // sum of V_n U_in, i = 71
   // value 524: row Q_71, column V_71
-  J[524] = c[4386] - 2.0 * (c[150] * c[3467]);
+  J[524] = -2.0 * (c[150] * c[3467]) + c[4386];
   c[4387] = c[2353] * c[2237] - c[2357] * c[2236];  // V_75 U_75,71
   // value 525: row Q_75, column V_71
   J[525] = c[4387];
@@ -1377,7 +1377,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4402] = c[2254] * c[2263] + c[2261] * c[2259];  // -(V_74 U_72,74)
   c[4403] = c[4401] - c[4402];  // sum of V_n U_in, i = 72
   // value 537: row Q_72, column V_72
-  J[537] = c[4403] - 2.0 * (c[285] * c[3476]);
+  J[537] = -2.0 * (c[285] * c[3476]) + c[4403];
   c[4404] = c[2305] * c[2258] - c[2309] * c[2257];  // V_74 U_74,72
   // value 538: row Q_74, column V_72
   J[538] = c[4404];
@@ -1414,7 +1414,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4417] = c[2275] * c[2284] + c[2282] * c[2280];  // -(V_74 U_73,74)
   c[4418] = c[4416] - c[4417];  // sum of V_n U_in, i = 73
   // value 547: row Q_73, column V_73
-  J[547] = c[4418] - 2.0 * (c[589] * c[3481]);
+  J[547] = -2.0 * (c[589] * c[3481]) + c[4418];
   c[4419] = c[2313] * c[2279] - c[2317] * c[2278];  // V_74 U_74,73
   // value 548: row Q_74, column V_73
   J[548] = c[4419];
@@ -1476,7 +1476,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4445] = c[2331] * c[2340] + c[2338] * c[2336];  // -(V_76 U_74,76)
   c[4446] = c[4440] + c[4441] + c[4442] + c[4443] - c[4444] - c[4445];  // sum of V_n U_in, i = 74
   // value 563: row Q_74, column V_74
-  J[563] = c[4446] - 2.0 * (c[561] * c[3486]);
+  J[563] = -2.0 * (c[561] * c[3486]) + c[4446];
   c[4447] = c[2361] * c[2324] - c[2365] * c[2323];  // V_75 U_75,74
   // value 564: row Q_75, column V_74
   J[564] = c[4447];
@@ -1548,7 +1548,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4472] = c[2360] * c[2366] - c[2364] * c[2362];  // V_74 U_75,74
   c[4473] = c[4470] + c[4471] + c[4472];  // sum of V_n U_in, i = 75
   // value 584: row Q_75, column V_75
-  J[584] = c[4473] - 2.0 * (c[1035] * c[3499]);
+  J[584] = -2.0 * (c[1035] * c[3499]) + c[4473];
   // -- column theta_75 (94) --
   // value 585: row P_29, column theta_75
   J[585] = -c[3964];
@@ -1583,7 +1583,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4481] = c[2378] * c[2384] - c[2382] * c[2380];  // V_74 U_76,74
   c[4482] = c[4480] + c[4481];  // sum of V_n U_in, i = 76
   // value 596: row Q_76, column V_76
-  J[596] = c[4482] - 2.0 * (c[622] * c[3506]);
+  J[596] = -2.0 * (c[622] * c[3506]) + c[4482];
   // -- column theta_76 (96) --
   // value 597: row P_19, column theta_76
   J[597] = -(c[3877] + c[3878]);
@@ -1612,7 +1612,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4490] = c[2396] * c[2402] - c[2400] * c[2398];  // V_20 U_77,20
   c[4491] = c[4489] + c[4490];  // sum of V_n U_in, i = 77
   // value 605: row Q_77, column V_77
-  J[605] = c[4491] - 2.0 * (c[633] * c[3511]);
+  J[605] = -2.0 * (c[633] * c[3511]) + c[4491];
   // -- column theta_77 (98) --
   // value 606: row P_19, column theta_77
   J[606] = -(c[3879] + c[3880]);
@@ -1642,7 +1642,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4502] = c[2414] * c[2425] + c[2423] * c[2421];  // -(V_79 U_78,79)
   c[4503] = c[4501] - c[4502];  // sum of V_n U_in, i = 78
   // value 613: row Q_78, column V_78
-  J[613] = c[4503] - 2.0 * (c[572] * c[3516]);
+  J[613] = -2.0 * (c[572] * c[3516]) + c[4503];
   c[4504] = c[2430] * c[2420] - c[2434] * c[2419];  // V_79 U_79,78
   // value 614: row Q_79, column V_78
   J[614] = c[4504];
@@ -1683,7 +1683,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4519] = c[2437] * c[2446] + c[2444] * c[2442];  // -(V_80 U_79,80)
   c[4520] = c[4518] - c[4519];  // sum of V_n U_in, i = 79
   // value 624: row Q_79, column V_79
-  J[624] = c[4520] - 2.0 * (c[2416] * c[3521]);
+  J[624] = -2.0 * (c[2416] * c[3521]) + c[4520];
   c[4521] = c[2467] * c[2441] - c[2471] * c[2440];  // V_80 U_80,79
   // value 625: row Q_80, column V_79
   J[625] = c[4521];
@@ -1727,7 +1727,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4535] = c[2466] * c[2472] - c[2470] * c[2468];  // V_79 U_80,79
   c[4536] = c[4533] + c[4534] + c[4535];  // sum of V_n U_in, i = 80
   // value 637: row Q_80, column V_80
-  J[637] = c[4536] - 2.0 * (c[669] * c[3526]);
+  J[637] = -2.0 * (c[669] * c[3526]) + c[4536];
   // -- column theta_80 (104) --
   // value 638: row P_21, column theta_80
   J[638] = -(c[3889] + c[3890]);
@@ -1762,7 +1762,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4546] = c[2492] * c[2498] - c[2496] * c[2494];  // V_22 U_81,22
   c[4547] = (c[2476] * c[2482] - c[2480] * c[2478]) + c[4545] + c[4546];  // sum of V_n U_in, i = 81
   // value 648: row Q_81, column V_81
-  J[648] = c[4547] - 2.0 * (c[32] * c[3533]);
+  J[648] = -2.0 * (c[32] * c[3533]) + c[4547];
   // -- column theta_81 (106) --
   // value 649: row P_1, column theta_81
   J[649] = -(c[31] * c[39] + c[38] * c[36]);
@@ -1793,7 +1793,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4557] = c[2510] * c[2516] - c[2514] * c[2512];  // V_22 U_82,22
   c[4558] = c[4556] + c[4557];  // sum of V_n U_in, i = 82
   // value 657: row Q_82, column V_82
-  J[657] = c[4558] - 2.0 * (c[690] * c[3540]);
+  J[657] = -2.0 * (c[690] * c[3540]) + c[4558];
   // -- column theta_82 (108) --
   // value 658: row P_21, column theta_82
   J[658] = -(c[3893] + c[3894]);
@@ -1823,7 +1823,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4569] = c[2528] * c[2537] + c[2535] * c[2533];  // -(V_87 U_83,87)
   c[4570] = c[4568] - c[4569];  // sum of V_n U_in, i = 83
   // value 665: row Q_83, column V_83
-  J[665] = c[4570] - 2.0 * (c[762] * c[3545]);
+  J[665] = -2.0 * (c[762] * c[3545]) + c[4570];
   c[4571] = c[2623] * c[2532] - c[2627] * c[2531];  // V_87 U_87,83
   // value 666: row Q_87, column V_83
   J[666] = c[4571];
@@ -1865,7 +1865,7 @@ void evaluateStage14(double*, double* J, const double*,
   c[4587] = c[2562] * c[2571] + c[2569] * c[2567];  // -(V_88 U_84,88)
   c[4588] = c[4585] - c[4586] - c[4587];  // sum of V_n U_in, i = 84
   // value 676: row Q_84, column V_84
-  J[676] = c[4588] - 2.0 * (c[773] * c[3550]);
+  J[676] = -2.0 * (c[773] * c[3550]) + c[4588];
   c[4589] = c[2576] * c[2555] - c[2580] * c[2554];  // V_85 U_85,84
   // value 677: row Q_85, column V_84
   J[677] = c[4589];
@@ -1925,7 +1925,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4609] = c[2583] * c[2592] + c[2590] * c[2588];  // -(V_86 U_85,86)
   c[4610] = c[4608] - c[4609];  // sum of V_n U_in, i = 85
   // value 690: row Q_85, column V_85
-  J[690] = c[4610] - 2.0 * (c[2551] * c[3557]);
+  J[690] = -2.0 * (c[2551] * c[3557]) + c[4610];
   c[4611] = c[2605] * c[2587] - c[2609] * c[2586];  // V_86 U_86,85
   // value 691: row Q_86, column V_85
   J[691] = c[4611];
@@ -1965,7 +1965,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4623] = c[2604] * c[2610] - c[2608] * c[2606];  // V_85 U_86,85
   c[4624] = c[4622] + c[4623];  // sum of V_n U_in, i = 86
   // value 702: row Q_86, column V_86
-  J[702] = c[4624] - 2.0 * (c[823] * c[3562]);
+  J[702] = -2.0 * (c[823] * c[3562]) + c[4624];
   // -- column theta_86 (116) --
   // value 703: row P_23, column theta_86
   J[703] = -(c[3919] + c[3920]);
@@ -1998,7 +1998,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4634] = c[2622] * c[2628] - c[2626] * c[2624];  // V_83 U_87,83
   c[4635] = c[4633] + c[4634];  // sum of V_n U_in, i = 87
   // value 712: row Q_87, column V_87
-  J[712] = c[4635] - 2.0 * (c[879] * c[3567]);
+  J[712] = -2.0 * (c[879] * c[3567]) + c[4635];
   // -- column theta_87 (118) --
   // value 713: row P_25, column theta_87
   J[713] = -c[3932];
@@ -2029,7 +2029,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4643] = c[2640] * c[2646] - c[2644] * c[2642];  // V_84 U_88,84
   c[4644] = c[4642] + c[4643];  // sum of V_n U_in, i = 88
   // value 722: row Q_88, column V_88
-  J[722] = c[4644] - 2.0 * (c[890] * c[3572]);
+  J[722] = -2.0 * (c[890] * c[3572]) + c[4644];
   // -- column theta_88 (120) --
   // value 723: row P_25, column theta_88
   J[723] = -c[3933];
@@ -2060,7 +2060,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4652] = c[2666] * c[2672] - c[2670] * c[2668];  // V_28 U_89,28
   c[4653] = c[4650] + c[4651] + c[4652];  // sum of V_n U_in, i = 89
   // value 732: row Q_89, column V_89
-  J[732] = c[4653] - 2.0 * (c[930] * c[3577]);
+  J[732] = -2.0 * (c[930] * c[3577]) + c[4653];
   // -- column theta_89 (122) --
   // value 733: row P_26, column theta_89
   J[733] = -c[3940];
@@ -2088,7 +2088,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4660] = c[2684] * c[2693] + c[2691] * c[2689];  // -(V_91 U_90,91)
   c[4661] = c[4659] - c[4660];  // sum of V_n U_in, i = 90
   // value 741: row Q_90, column V_90
-  J[741] = c[4661] - 2.0 * (c[941] * c[3584]);
+  J[741] = -2.0 * (c[941] * c[3584]) + c[4661];
   c[4662] = c[2714] * c[2688] - c[2718] * c[2687];  // V_91 U_91,90
   // value 742: row Q_91, column V_90
   J[742] = c[4662];
@@ -2130,7 +2130,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4676] = c[2713] * c[2719] - c[2717] * c[2715];  // V_90 U_91,90
   c[4677] = c[4674] + c[4675] + c[4676];  // sum of V_n U_in, i = 91
   // value 753: row Q_91, column V_91
-  J[753] = c[4677] - 2.0 * (c[978] * c[3589]);
+  J[753] = -2.0 * (c[978] * c[3589]) + c[4677];
   // -- column theta_91 (126) --
   // value 754: row P_27, column theta_91
   J[754] = -c[3949];
@@ -2157,7 +2157,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4681] = c[2723] * c[2729] - c[2727] * c[2725];  // V_28 U_92,28
   c[4682] = c[2731] * c[2737] - c[2735] * c[2733];  // V_30 U_92,30
   // value 763: row Q_92, column V_92
-  J[763] = (c[4681] + c[4682]) - 2.0 * (c[1013] * c[3596]);
+  J[763] = -2.0 * (c[1013] * c[3596]) + (c[4681] + c[4682]);
   // -- column theta_92 (128) --
   // value 764: row P_28, column theta_92
   J[764] = -c[3957];
@@ -2184,8 +2184,8 @@ void evaluateStage15(double*, double* J, const double*,
   c[4685] = c[2749] * c[2755] - c[2753] * c[2751];  // V_29 U_93,29
   c[4686] = c[2757] * c[2763] - c[2761] * c[2759];  // V_54 U_93,54
   // value 773: row Q_93, column V_93
-  J[773] = ((c[2741] * c[2747] - c[2745] * c[2743]) + c[4685] + c[4686] - (c[2765] * c[2774] + c[2772] * c[2770]))
-      - 2.0 * (c[42] * c[3601]);
+  J[773] = -2.0 * (c[42] * c[3601])
+      + ((c[2741] * c[2747] - c[2745] * c[2743]) + c[4685] + c[4686] - (c[2765] * c[2774] + c[2772] * c[2770]));
   // value 774: row Q_98, column V_93
   J[774] = (c[2897] * c[2769] - c[2901] * c[2768]);
   // -- column theta_93 (130) --
@@ -2223,7 +2223,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4695] = c[2786] * c[2792] - c[2790] * c[2788];  // V_32 U_94,32
   c[4696] = c[2794] * c[2800] - c[2798] * c[2796];  // V_33 U_94,33
   // value 786: row Q_94, column V_94
-  J[786] = (c[4694] + c[4695] + c[4696]) - 2.0 * (c[1114] * c[3610]);
+  J[786] = -2.0 * (c[1114] * c[3610]) + (c[4694] + c[4695] + c[4696]);
   // -- column theta_94 (132) --
   // value 787: row P_31, column theta_94
   J[787] = -c[3978];
@@ -2256,8 +2256,8 @@ void evaluateStage15(double*, double* J, const double*,
   c[4701] = c[2820] * c[2826] - c[2824] * c[2822];  // V_34 U_95,34
   c[4702] = c[2828] * c[2834] - c[2832] * c[2830];  // V_36 U_95,36
   // value 798: row Q_95, column V_95
-  J[798] = ((c[2804] * c[2810] - c[2808] * c[2806]) + c[4700] + c[4701] + c[4702] - (c[2836] * c[2845] + c[2843] * c[2841]))
-      - 2.0 * (c[50] * c[3617]);
+  J[798] = -2.0 * (c[50] * c[3617])
+      + ((c[2804] * c[2810] - c[2808] * c[2806]) + c[4700] + c[4701] + c[4702] - (c[2836] * c[2845] + c[2843] * c[2841]));
   // value 799: row Q_118, column V_95
   J[799] = (c[3356] * c[2840] - c[3360] * c[2839]);
   // -- column theta_95 (134) --
@@ -2291,7 +2291,7 @@ void evaluateStage15(double*, double* J, const double*,
   J[810] = (c[2879] * c[2860] + c[2883] * c[2861]);
   c[4708] = c[2849] * c[2855] - c[2853] * c[2851];  // V_36 U_96,36
   // value 811: row Q_96, column V_96
-  J[811] = (c[4708] - (c[2857] * c[2866] + c[2864] * c[2862])) - 2.0 * (c[1228] * c[3628]);
+  J[811] = -2.0 * (c[1228] * c[3628]) + (c[4708] - (c[2857] * c[2866] + c[2864] * c[2862]));
   // value 812: row Q_97, column V_96
   J[812] = (c[2879] * c[2861] - c[2883] * c[2860]);
   // -- column theta_96 (136) --
@@ -2321,7 +2321,7 @@ void evaluateStage15(double*, double* J, const double*,
   J[821] = -(c[2858] * c[2861] + c[2865] * c[2860]);
   c[4714] = c[2870] * c[2876] - c[2874] * c[2872];  // V_37 U_97,37
   // value 822: row Q_97, column V_97
-  J[822] = (c[4714] + (c[2878] * c[2884] - c[2882] * c[2880])) - 2.0 * (c[1267] * c[3633]);
+  J[822] = -2.0 * (c[1267] * c[3633]) + (c[4714] + (c[2878] * c[2884] - c[2882] * c[2880]));
   // -- column theta_97 (138) --
   // value 823: row P_37, column theta_97
   J[823] = -c[4011];
@@ -2345,7 +2345,7 @@ void evaluateStage15(double*, double* J, const double*,
   J[831] = -(c[2766] * c[2769] + c[2773] * c[2768]);
   c[4716] = c[2888] * c[2894] - c[2892] * c[2890];  // V_37 U_98,37
   // value 832: row Q_98, column V_98
-  J[832] = (c[4716] + (c[2896] * c[2902] - c[2900] * c[2898])) - 2.0 * (c[1278] * c[3638]);
+  J[832] = -2.0 * (c[1278] * c[3638]) + (c[4716] + (c[2896] * c[2902] - c[2900] * c[2898]));
   // -- column theta_98 (140) --
   // value 833: row P_37, column theta_98
   J[833] = -c[4012];
@@ -2370,8 +2370,8 @@ void evaluateStage15(double*, double* J, const double*,
   J[841] = (c[3122] * c[2928] + c[3126] * c[2929]);
   c[4718] = c[2906] * c[2912] - c[2910] * c[2908];  // V_36 U_99,36
   // value 842: row Q_99, column V_99
-  J[842] = (c[4718] - (c[2914] * c[2923] + c[2921] * c[2919]) - (c[2925] * c[2934] + c[2932] * c[2930]))
-      - 2.0 * (c[1239] * c[3643]);
+  J[842] = -2.0 * (c[1239] * c[3643])
+      + (c[4718] - (c[2914] * c[2923] + c[2921] * c[2919]) - (c[2925] * c[2934] + c[2932] * c[2930]));
   // value 843: row Q_100, column V_99
   J[843] = (c[2947] * c[2918] - c[2951] * c[2917]);
   // value 844: row Q_107, column V_99
@@ -2414,8 +2414,8 @@ void evaluateStage15(double*, double* J, const double*,
   J[856] = -(c[2915] * c[2918] + c[2922] * c[2917]);
   c[4728] = c[2938] * c[2944] - c[2942] * c[2940];  // V_38 U_100,38
   // value 857: row Q_100, column V_100
-  J[857] = (c[4728] + (c[2946] * c[2952] - c[2950] * c[2948]) - (c[2954] * c[2963] + c[2961] * c[2959]))
-      - 2.0 * (c[1335] * c[3650]);
+  J[857] = -2.0 * (c[1335] * c[3650])
+      + (c[4728] + (c[2946] * c[2952] - c[2950] * c[2948]) - (c[2954] * c[2963] + c[2961] * c[2959]));
   // value 858: row Q_101, column V_100
   J[858] = (c[2976] * c[2958] - c[2980] * c[2957]);
   // -- column theta_100 (144) --
@@ -2449,7 +2449,7 @@ void evaluateStage15(double*, double* J, const double*,
   J[869] = -(c[2955] * c[2958] + c[2962] * c[2957]);
   c[4734] = c[2967] * c[2973] - c[2971] * c[2969];  // V_38 U_101,38
   // value 870: row Q_101, column V_101
-  J[870] = (c[4734] + (c[2975] * c[2981] - c[2979] * c[2977])) - 2.0 * (c[1346] * c[3657]);
+  J[870] = -2.0 * (c[1346] * c[3657]) + (c[4734] + (c[2975] * c[2981] - c[2979] * c[2977]));
   // -- column theta_101 (146) --
   // value 871: row P_38, column theta_101
   J[871] = -c[4029];
@@ -2473,7 +2473,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4737] = c[2985] * c[2991] - c[2989] * c[2987];  // V_38 U_102,38
   c[4738] = c[2993] * c[2999] - c[2997] * c[2995];  // V_39 U_102,39
   // value 879: row Q_102, column V_102
-  J[879] = (c[4737] + c[4738]) - 2.0 * (c[1357] * c[3662]);
+  J[879] = -2.0 * (c[1357] * c[3662]) + (c[4737] + c[4738]);
   // -- column theta_102 (148) --
   // value 880: row P_38, column theta_102
   J[880] = -c[4030];
@@ -2495,7 +2495,7 @@ void evaluateStage15(double*, double* J, const double*,
   c[4741] = c[3003] * c[3009] - c[3007] * c[3005];  // V_38 U_103,38
   c[4742] = c[3011] * c[3017] - c[3015] * c[3013];  // V_40 U_103,40
   // value 887: row Q_103, column V_103
-  J[887] = (c[4741] + c[4742]) - 2.0 * (c[1368] * c[3667]);
+  J[887] = -2.0 * (c[1368] * c[3667]) + (c[4741] + c[4742]);
   // -- column theta_103 (150) --
   // value 888: row P_38, column theta_103
   J[888] = -c[4031];
@@ -2515,7 +2515,7 @@ void evaluateStage15(double*, double* J, const double*,
   J[894] = (c[3059] * c[3032] + c[3063] * c[3033]);
   c[4744] = c[3021] * c[3027] - c[3025] * c[3023];  // V_43 U_104,43
   // value 895: row Q_104, column V_104
-  J[895] = (c[4744] - (c[3029] * c[3038] + c[3036] * c[3034])) - 2.0 * (c[1481] * c[3672]);
+  J[895] = -2.0 * (c[1481] * c[3672]) + (c[4744] - (c[3029] * c[3038] + c[3036] * c[3034]));
   // value 896: row Q_105, column V_104
   J[896] = (c[3059] * c[3033] - c[3063] * c[3032]);
   // -- column theta_104 (152) --
@@ -2562,8 +2562,8 @@ void evaluateStage16(double*, double* J, const double*,
   c[4751] = c[3042] * c[3048] - c[3046] * c[3044];  // V_43 U_105,43
   c[4752] = c[3050] * c[3056] - c[3054] * c[3052];  // V_45 U_105,45
   // value 909: row Q_105, column V_105
-  J[909] = (c[4751] + c[4752] + (c[3058] * c[3064] - c[3062] * c[3060]) - (c[3066] * c[3077] + c[3075] * c[3073]) - (c[3079] * c[3088] + c[3086] * c[3084]))
-      - 2.0 * (c[1492] * c[3677]);
+  J[909] = -2.0 * (c[1492] * c[3677])
+      + (c[4751] + c[4752] + (c[3058] * c[3064] - c[3062] * c[3060]) - (c[3066] * c[3077] + c[3075] * c[3073]) - (c[3079] * c[3088] + c[3086] * c[3084]));
   // value 910: row Q_106, column V_105
   J[910] = (c[3093] * c[3072] - c[3097] * c[3071]);
   // value 911: row Q_107, column V_105
@@ -2608,8 +2608,8 @@ void evaluateStage16(double*, double* J, const double*,
   // value 925: row Q_105, column V_106
   J[925] = -(c[3067] * c[3072] + c[3076] * c[3071]);
   // value 926: row Q_106, column V_106
-  J[926] = ((c[3092] * c[3098] - c[3096] * c[3094]) - (c[3100] * c[3109] + c[3107] * c[3105]))
-      - 2.0 * (c[3068] * c[3688]);
+  J[926] = -2.0 * (c[3068] * c[3688])
+      + ((c[3092] * c[3098] - c[3096] * c[3094]) - (c[3100] * c[3109] + c[3107] * c[3105]));
   // value 927: row Q_107, column V_106
   J[927] = (c[3138] * c[3104] - c[3142] * c[3103]);
   // -- column theta_106 (156) --
@@ -2652,8 +2652,8 @@ void evaluateStage16(double*, double* J, const double*,
   J[942] = -(c[3101] * c[3104] + c[3108] * c[3103]);
   c[4766] = c[3113] * c[3119] - c[3117] * c[3115];  // V_37 U_107,37
   // value 943: row Q_107, column V_107
-  J[943] = (c[4766] + (c[3121] * c[3127] - c[3125] * c[3123]) + (c[3129] * c[3135] - c[3133] * c[3131]) + (c[3137] * c[3143] - c[3141] * c[3139]) - (c[3145] * c[3154] + c[3152] * c[3150]))
-      - 2.0 * (c[1289] * c[3693]);
+  J[943] = -2.0 * (c[1289] * c[3693])
+      + (c[4766] + (c[3121] * c[3127] - c[3125] * c[3123]) + (c[3129] * c[3135] - c[3133] * c[3131]) + (c[3137] * c[3143] - c[3141] * c[3139]) - (c[3145] * c[3154] + c[3152] * c[3150]));
   // value 944: row Q_108, column V_107
   J[944] = (c[3167] * c[3149] - c[3171] * c[3148]);
   // -- column theta_107 (158) --
@@ -2695,7 +2695,7 @@ void evaluateStage16(double*, double* J, const double*,
   J[959] = -(c[3146] * c[3149] + c[3153] * c[3148]);
   c[4772] = c[3158] * c[3164] - c[3162] * c[3160];  // V_37 U_108,37
   // value 960: row Q_108, column V_108
-  J[960] = (c[4772] + (c[3166] * c[3172] - c[3170] * c[3168])) - 2.0 * (c[1300] * c[3704]);
+  J[960] = -2.0 * (c[1300] * c[3704]) + (c[4772] + (c[3166] * c[3172] - c[3170] * c[3168]));
   // -- column theta_108 (160) --
   // value 961: row P_37, column theta_108
   J[961] = -c[4014];
@@ -2719,7 +2719,7 @@ void evaluateStage16(double*, double* J, const double*,
   c[4775] = c[3176] * c[3182] - c[3180] * c[3178];  // V_37 U_109,37
   c[4776] = c[3184] * c[3190] - c[3188] * c[3186];  // V_45 U_109,45
   // value 969: row Q_109, column V_109
-  J[969] = (c[4775] + c[4776]) - 2.0 * (c[1311] * c[3709]);
+  J[969] = -2.0 * (c[1311] * c[3709]) + (c[4775] + c[4776]);
   // -- column theta_109 (162) --
   // value 970: row P_37, column theta_109
   J[970] = -c[4015];
@@ -2739,7 +2739,7 @@ void evaluateStage16(double*, double* J, const double*,
   J[976] = (c[3224] * c[3205] + c[3228] * c[3206]);
   c[4778] = c[3194] * c[3200] - c[3198] * c[3196];  // V_45 U_110,45
   // value 977: row Q_110, column V_110
-  J[977] = (c[4778] - (c[3202] * c[3211] + c[3209] * c[3207])) - 2.0 * (c[1581] * c[3714]);
+  J[977] = -2.0 * (c[1581] * c[3714]) + (c[4778] - (c[3202] * c[3211] + c[3209] * c[3207]));
   // value 978: row Q_111, column V_110
   J[978] = (c[3224] * c[3206] - c[3228] * c[3205]);
   // -- column theta_110 (164) --
@@ -2769,7 +2769,7 @@ void evaluateStage16(double*, double* J, const double*,
   J[987] = -(c[3203] * c[3206] + c[3210] * c[3205]);
   c[4784] = c[3215] * c[3221] - c[3219] * c[3217];  // V_43 U_111,43
   // value 988: row Q_111, column V_111
-  J[988] = (c[4784] + (c[3223] * c[3229] - c[3227] * c[3225])) - 2.0 * (c[1503] * c[3719]);
+  J[988] = -2.0 * (c[1503] * c[3719]) + (c[4784] + (c[3223] * c[3229] - c[3227] * c[3225]));
   // -- column theta_111 (166) --
   // value 989: row P_43, column theta_111
   J[989] = -c[4058];
@@ -2797,7 +2797,7 @@ void evaluateStage16(double*, double* J, const double*,
   c[4789] = c[3241] * c[3247] - c[3245] * c[3243];  // V_48 U_112,48
   c[4790] = c[3249] * c[3255] - c[3253] * c[3251];  // V_49 U_112,49
   // value 998: row Q_112, column V_112
-  J[998] = (c[4788] + c[4789] + c[4790]) - 2.0 * (c[1592] * c[3724]);
+  J[998] = -2.0 * (c[1592] * c[3724]) + (c[4788] + c[4789] + c[4790]);
   // -- column theta_112 (168) --
   // value 999: row P_45, column theta_112
   J[999] = -c[4073];
@@ -2819,7 +2819,7 @@ void evaluateStage16(double*, double* J, const double*,
   J[1006] = (c[3289] * c[3270] + c[3293] * c[3271]);
   c[4792] = c[3259] * c[3265] - c[3263] * c[3261];  // V_48 U_113,48
   // value 1007: row Q_113, column V_113
-  J[1007] = (c[4792] - (c[3267] * c[3276] + c[3274] * c[3272])) - 2.0 * (c[1693] * c[3731]);
+  J[1007] = -2.0 * (c[1693] * c[3731]) + (c[4792] - (c[3267] * c[3276] + c[3274] * c[3272]));
   // value 1008: row Q_114, column V_113
   J[1008] = (c[3289] * c[3271] - c[3293] * c[3270]);
   // -- column theta_113 (170) --
@@ -2849,7 +2849,7 @@ void evaluateStage16(double*, double* J, const double*,
   J[1017] = -(c[3268] * c[3271] + c[3275] * c[3270]);
   c[4798] = c[3280] * c[3286] - c[3284] * c[3282];  // V_50 U_114,50
   // value 1018: row Q_114, column V_114
-  J[1018] = (c[4798] + (c[3288] * c[3294] - c[3292] * c[3290])) - 2.0 * (c[1745] * c[3736]);
+  J[1018] = -2.0 * (c[1745] * c[3736]) + (c[4798] + (c[3288] * c[3294] - c[3292] * c[3290]));
   // -- column theta_114 (172) --
   // value 1019: row P_50, column theta_114
   J[1019] = -c[4105];
@@ -2871,7 +2871,7 @@ void evaluateStage16(double*, double* J, const double*,
   J[1026] = (c[3328] * c[3309] + c[3332] * c[3310]);
   c[4800] = c[3298] * c[3304] - c[3302] * c[3300];  // V_16 U_115,16
   // value 1027: row Q_115, column V_115
-  J[1027] = (c[4800] - (c[3306] * c[3315] + c[3313] * c[3311])) - 2.0 * (c[533] * c[3741]);
+  J[1027] = -2.0 * (c[533] * c[3741]) + (c[4800] - (c[3306] * c[3315] + c[3313] * c[3311]));
   // value 1028: row Q_116, column V_115
   J[1028] = (c[3328] * c[3310] - c[3332] * c[3309]);
   // -- column theta_115 (174) --
@@ -2903,7 +2903,7 @@ void evaluateStage16(double*, double* J, const double*,
   J[1037] = -(c[3307] * c[3310] + c[3314] * c[3309]);
   c[4808] = c[3319] * c[3325] - c[3323] * c[3321];  // V_14 U_116,14
   // value 1038: row Q_116, column V_116
-  J[1038] = (c[4808] + (c[3327] * c[3333] - c[3331] * c[3329])) - 2.0 * (c[459] * c[3746]);
+  J[1038] = -2.0 * (c[459] * c[3746]) + (c[4808] + (c[3327] * c[3333] - c[3331] * c[3329]));
   // -- column theta_116 (176) --
   // value 1039: row P_14, column theta_116
   J[1039] = -(c[3843] + c[3844]);
@@ -2925,7 +2925,7 @@ void evaluateStage16(double*, double* J, const double*,
   J[1045] = 2.0 * (c[231] * c[3336]) + c[4811];
   c[4812] = c[3337] * c[3343] - c[3341] * c[3339];  // V_7 U_117,7
   // value 1046: row Q_117, column V_117
-  J[1046] = c[4812] - 2.0 * (c[231] * c[3751]);
+  J[1046] = -2.0 * (c[231] * c[3751]) + c[4812];
   // -- column theta_117 (178) --
   // value 1047: row P_7, column theta_117
   J[1047] = -(c[3791] + c[3792]);
@@ -2945,7 +2945,7 @@ void evaluateStage16(double*, double* J, const double*,
   J[1053] = -(c[2837] * c[2840] + c[2844] * c[2839]);
   c[4814] = c[3347] * c[3353] - c[3351] * c[3349];  // V_35 U_118,35
   // value 1054: row Q_118, column V_118
-  J[1054] = (c[4814] + (c[3355] * c[3361] - c[3359] * c[3357])) - 2.0 * (c[1185] * c[3754]);
+  J[1054] = -2.0 * (c[1185] * c[3754]) + (c[4814] + (c[3355] * c[3361] - c[3359] * c[3357]));
   // -- column theta_118 (180) --
   // value 1055: row P_35, column theta_118
   J[1055] = -c[3995];
@@ -2972,7 +2972,7 @@ void evaluateStage16(double*, double* J, const double*,
   c[4827] = c[4825] * c[4826];  // -(V_2 U_2,56) wV_56
   // -- second-block column theta_2 (181) --
   // value 1060: row P_2, second-block column theta_2
-  J[1060] = c[4819] - (c[4815] + c[4816]) * c[4817] + c[4821] + c[4824] + c[4827];
+  J[1060] = -(c[4815] + c[4816]) * c[4817] + c[4819] + c[4821] + c[4824] + c[4827];
   // value 1061: row P_55, second-block column theta_2
   J[1061] = c[4124] * c[4818] + J[3] * c[4817] + c[4119] * c[4823];
   // value 1062: row P_56, second-block column theta_2
@@ -2996,7 +2996,7 @@ void evaluateStage16(double*, double* J, const double*,
   c[4840] = c[4838] * c[4839];  // -(V_3 U_3,60) wV_60
   // -- second-block column theta_3 (182) --
   // value 1065: row P_3, second-block column theta_3
-  J[1065] = c[4832] - (c[4828] + c[4829]) * c[4830] + c[4834] + c[4837] + c[4840];
+  J[1065] = -(c[4828] + c[4829]) * c[4830] + c[4832] + c[4834] + c[4837] + c[4840];
   // value 1066: row P_57, second-block column theta_3
   J[1066] = c[4167] * c[4831] + J[8] * c[4830] + c[4155] * c[4836];
   // value 1067: row P_60, second-block column theta_3
@@ -3018,7 +3018,7 @@ void evaluateStage16(double*, double* J, const double*,
   c[4851] = c[4849] * c[4850];  // -(V_4 U_4,58) wV_58
   // -- second-block column theta_4 (183) --
   // value 1070: row P_4, second-block column theta_4
-  J[1070] = c[4844] - (c[4841] + c[4842]) * c[4843] + c[4846] + c[4848] + c[4851];
+  J[1070] = -(c[4841] + c[4842]) * c[4843] + c[4844] + c[4846] + c[4848] + c[4851];
   // value 1071: row P_57, second-block column theta_4
   J[1071] = c[4168] * c[4831] + J[13] * c[4843] + c[4156] * c[4836];
   // value 1072: row P_58, second-block column theta_4
@@ -3046,7 +3046,7 @@ void evaluateStage16(double*, double* J, const double*,
   c[4868] = c[4866] * c[4867];  // -(V_5 U_5,71) wV_71
   // -- second-block column theta_5 (184) --
   // value 1075: row P_5, second-block column theta_5
-  J[1075] = c[4856] - (c[4852] + c[4853] + c[4854]) * c[4855] + c[4858] + c[4860] + c[4862]
+  J[1075] = -(c[4852] + c[4853] + c[4854]) * c[4855] + c[4856] + c[4858] + c[4860] + c[4862]
       + c[4865] + c[4868];
   // value 1076: row P_57, second-block column theta_5
   J[1076] = c[4169] * c[4831] + J[19] * c[4855] + c[4157] * c[4836];
@@ -3068,7 +3068,7 @@ void evaluateStage16(double*, double* J, const double*,
   c[4874] = c[4873] * c[4864];  // -(V_6 U_6,59) wV_59
   // -- second-block column theta_6 (185) --
   // value 1082: row P_6, second-block column theta_6
-  J[1082] = c[4872] - c[4871] + c[4874];
+  J[1082] = -c[4871] + c[4872] + c[4874];
   // value 1083: row P_59, second-block column theta_6
   J[1083] = c[4193] * c[4857] + J[24] * c[4870] + c[4188] * c[4864];
   // value 1084: row Q_59, second-block column theta_6
@@ -3107,10 +3107,10 @@ void evaluateStage16(double*, double* J, const double*,
   c[4906] = w[177];  // wV_117
   // -- second-block column theta_7 (186) --
   // value 1085: row P_7, second-block column theta_7
-  J[1085] = c[4883]
-      - (c[4875] + c[4876] + c[4877] + c[4878] + c[4879] + c[4880] + c[4881]) * c[4882] + c[4884]
-      + c[4885] + c[4886] + c[4888] + c[4890] + c[4881] * c[4891] + c[4893] + c[4895] + c[4897]
-      + c[4899] + c[4902] + c[4905] + (c[230] * c[234] + c[237] * c[233]) * c[4906];
+  J[1085] = -(c[4875] + c[4876] + c[4877] + c[4878] + c[4879] + c[4880] + c[4881]) * c[4882]
+      + c[4883] + c[4884] + c[4885] + c[4886] + c[4888] + c[4890] + c[4881] * c[4891] + c[4893]
+      + c[4895] + c[4897] + c[4899] + c[4902] + c[4905]
+      + (c[230] * c[234] + c[237] * c[233]) * c[4906];
   // value 1086: row P_55, second-block column theta_7
   J[1086] = c[4125] * c[4818] + J[33] * c[4882] + c[4120] * c[4823];
   // value 1087: row P_56, second-block column theta_7
@@ -3175,7 +3175,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[4932] = c[4930] * c[4931];  // -(V_8 U_8,72) wV_72
   // -- second-block column theta_8 (187) --
   // value 1100: row P_8, second-block column theta_8
-  J[1100] = c[4914] - (c[4907] + c[4908] + c[4909] + c[4910] + c[4911]) * c[4912] + c[4916]
+  J[1100] = -(c[4907] + c[4908] + c[4909] + c[4910] + c[4911]) * c[4912] + c[4914] + c[4916]
       + c[4917] + c[4919] + c[4921] + c[4924] + c[4926] + c[4929] + c[4932];
   c[4933] = c[317] + c[320];  // V_10 V_8 T_10,8
   c[4934] = c[4933] * c[4912];  // V_10 V_8 T_10,8 wtheta_8
@@ -3206,7 +3206,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[4941] = c[4940] * c[4928];  // -(V_9 U_9,64) wV_64
   // -- second-block column theta_9 (188) --
   // value 1110: row P_9, second-block column theta_9
-  J[1110] = c[4938] - (c[4935] + c[4936]) * c[4937] + c[4939] + c[4941];
+  J[1110] = -(c[4935] + c[4936]) * c[4937] + c[4938] + c[4939] + c[4941];
   c[4942] = c[323] + c[326];  // V_10 V_9 T_10,9
   c[4943] = c[4942] * c[4937];  // V_10 V_9 T_10,9 wtheta_9
   // value 1111: row P_10, second-block column theta_9
@@ -3230,7 +3230,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[4951] = w[73];  // wV_65
   c[4952] = c[4950] * c[4951];  // -(V_10 U_10,65) wV_65
   // value 1116: row P_10, second-block column theta_10
-  J[1116] = c[4934] - (c[4933] + c[4942] + c[4944] + c[4945]) * c[4913] + c[4943] + c[4947]
+  J[1116] = -(c[4933] + c[4942] + c[4944] + c[4945]) * c[4913] + c[4934] + c[4943] + c[4947]
       + c[4949] + c[4952];
   c[4953] = c[545] + c[548];  // V_17 V_10 T_17,10
   c[4954] = c[4953] * c[4913];  // V_17 V_10 T_17,10 wtheta_10
@@ -3255,7 +3255,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[4967] = c[4965] * c[4966];  // -(V_11 U_11,68) wV_68
   // -- second-block column theta_11 (190) --
   // value 1120: row P_11, second-block column theta_11
-  J[1120] = c[4960] - (c[4955] + c[4956] + c[4957]) * c[4958] + c[4962] + c[4964] + c[4967];
+  J[1120] = -(c[4955] + c[4956] + c[4957]) * c[4958] + c[4960] + c[4962] + c[4964] + c[4967];
   c[4968] = c[1098] + c[1101];  // V_31 V_11 T_31,11
   c[4969] = c[4968] * c[4958];  // V_31 V_11 T_31,11 wtheta_11
   // value 1121: row P_31, second-block column theta_11
@@ -3281,7 +3281,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[4982] = c[4981] * c[4966];  // -(V_12 U_12,68) wV_68
   // -- second-block column theta_12 (191) --
   // value 1125: row P_12, second-block column theta_12
-  J[1125] = c[4977] - (c[4972] + c[4973] + c[4974]) * c[4975] + c[4979] + c[4980] + c[4982];
+  J[1125] = -(c[4972] + c[4973] + c[4974]) * c[4975] + c[4977] + c[4979] + c[4980] + c[4982];
   c[4983] = c[417] + c[420];  // V_13 V_12 T_13,12
   c[4984] = c[4983] * c[4975];  // V_13 V_12 T_13,12 wtheta_12
   // value 1126: row P_13, second-block column theta_12
@@ -3302,7 +3302,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[4989] = c[421] * c[424] + c[427] * c[423];  // -(V_13 U_13,71)
   c[4990] = c[4989] * c[4867];  // -(V_13 U_13,71) wV_71
   // value 1131: row P_13, second-block column theta_13
-  J[1131] = c[4984] - (c[4983] + c[4987]) * c[4976] + c[4988] + c[4990];
+  J[1131] = -(c[4983] + c[4987]) * c[4976] + c[4984] + c[4988] + c[4990];
   // value 1132: row P_71, second-block column theta_13
   J[1132] = c[4393] * c[4859] + J[73] * c[4976] + c[4383] * c[4867];
   // value 1133: row Q_71, second-block column theta_13
@@ -3323,7 +3323,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[5001] = c[4999] * c[5000];  // -(V_14 U_14,69) wV_69
   c[5002] = w[175];  // wV_116
   // value 1135: row P_14, second-block column theta_14
-  J[1135] = c[4986] - (c[4985] + c[4991] + c[4992] + c[4993]) * c[4978] + c[4995] + c[4997]
+  J[1135] = -(c[4985] + c[4991] + c[4992] + c[4993]) * c[4978] + c[4986] + c[4995] + c[4997]
       + c[4993] * c[4998] + c[5001] + (c[458] * c[463] + c[466] * c[462]) * c[5002];
   c[5003] = c[502] + c[505];  // V_16 V_14 T_16,14
   c[5004] = c[5003] * c[4978];  // V_16 V_14 T_16,14 wtheta_14
@@ -3352,7 +3352,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[5017] = c[5015] * c[5016];  // -(V_15 U_15,70) wV_70
   // -- second-block column theta_15 (194) --
   // value 1141: row P_15, second-block column theta_15
-  J[1141] = c[5009] - (c[5005] + c[5006] + c[5007]) * c[5008] + c[5010] + c[5012] + c[5014]
+  J[1141] = -(c[5005] + c[5006] + c[5007]) * c[5008] + c[5009] + c[5010] + c[5012] + c[5014]
       + c[5017];
   c[5018] = c[508] + c[511];  // V_16 V_15 T_16,15
   c[5019] = c[5018] * c[5008];  // V_16 V_15 T_16,15 wtheta_15
@@ -3382,7 +3382,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[5028] = c[5027] * c[4966];  // -(V_16 U_16,68) wV_68
   c[5029] = w[173];  // wV_115
   // value 1149: row P_16, second-block column theta_16
-  J[1149] = c[5004] - (c[5003] + c[5018] + c[5020] + c[5021] + c[5022]) * c[4994] + c[5019]
+  J[1149] = -(c[5003] + c[5018] + c[5020] + c[5021] + c[5022]) * c[4994] + c[5004] + c[5019]
       + c[5024] + c[5025] + c[5022] * c[5026] + c[5028]
       + (c[532] * c[537] + c[540] * c[536]) * c[5029];
   c[5030] = c[1769] + c[1772];  // V_53 V_16 T_53,16
@@ -3416,7 +3416,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[5045] = w[99];  // wV_78
   c[5046] = c[5044] * c[5045];  // -(V_17 U_17,78) wV_78
   // value 1156: row P_17, second-block column theta_17
-  J[1156] = c[4954] - (c[4953] + c[5032] + c[5033] + c[5034]) * c[4946] + c[5036] + c[5038]
+  J[1156] = -(c[4953] + c[5032] + c[5033] + c[5034]) * c[4946] + c[4954] + c[5036] + c[5038]
       + c[5040] + c[5043] + c[5046];
   c[5047] = c[584] + c[587];  // V_18 V_17 T_18,17
   c[5048] = c[5047] * c[4946];  // V_18 V_17 T_18,17 wtheta_17
@@ -3440,7 +3440,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[5053] = w[89];  // wV_73
   c[5054] = c[5052] * c[5053];  // -(V_18 U_18,73) wV_73
   // value 1163: row P_18, second-block column theta_18
-  J[1163] = c[5048] - (c[5047] + c[5049]) * c[5035] + c[5051] + c[5054];
+  J[1163] = -(c[5047] + c[5049]) * c[5035] + c[5048] + c[5051] + c[5054];
   // value 1164: row P_73, second-block column theta_18
   J[1164] = c[4423] * c[5050] + J[105] * c[5035] + c[4416] * c[5053];
   // value 1165: row Q_73, second-block column theta_18
@@ -3467,7 +3467,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[5074] = c[5072] * c[5073];  // -(V_19 U_19,77) wV_77
   // -- second-block column theta_19 (198) --
   // value 1166: row P_19, second-block column theta_19
-  J[1166] = c[5061] - (c[5055] + c[5056] + c[5057] + c[5058]) * c[5059] + c[5062] + c[5064]
+  J[1166] = -(c[5055] + c[5056] + c[5057] + c[5058]) * c[5059] + c[5061] + c[5062] + c[5064]
       + c[5066] + c[5068] + c[5071] + c[5074];
   c[5075] = c[645] + c[648];  // V_20 V_19 T_20,19
   c[5076] = c[5075] * c[5059];  // V_20 V_19 T_20,19 wtheta_19
@@ -3496,7 +3496,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[5082] = c[658] * c[661] + c[664] * c[660];  // -(V_20 U_20,77)
   c[5083] = c[5082] * c[5073];  // -(V_20 U_20,77) wV_77
   // value 1175: row P_20, second-block column theta_20
-  J[1175] = c[5076] - (c[5075] + c[5077] + c[5078]) * c[5060] + c[5080] + c[5081] + c[5083];
+  J[1175] = -(c[5075] + c[5077] + c[5078]) * c[5060] + c[5076] + c[5080] + c[5081] + c[5083];
   c[5084] = c[708] + c[711];  // V_22 V_20 T_22,20
   c[5085] = c[5084] * c[5060];  // V_22 V_20 T_22,20 wtheta_20
   // value 1176: row P_22, second-block column theta_20
@@ -3526,7 +3526,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[5104] = c[5102] * c[5103];  // -(V_21 U_21,82) wV_82
   // -- second-block column theta_21 (200) --
   // value 1179: row P_21, second-block column theta_21
-  J[1179] = c[5091] - (c[5086] + c[5087] + c[5088]) * c[5089] + c[5093] + c[5095] + c[5098]
+  J[1179] = -(c[5086] + c[5087] + c[5088]) * c[5089] + c[5091] + c[5093] + c[5095] + c[5098]
       + c[5101] + c[5104];
   // value 1180: row P_80, second-block column theta_21
   J[1180] = c[4539] * c[5090] + J[123] * c[5089] + c[4533] * c[5097];
@@ -3576,10 +3576,10 @@ void evaluateStage17(double*, double* J, const double*,
   c[5133] = w[111];  // wV_84
   c[5134] = c[5132] * c[5133];  // -(V_22 U_22,84) wV_84
   // value 1188: row P_22, second-block column theta_22
-  J[1188] = c[5085]
-      - ((c[702] + c[705]) + c[5084] + c[5105] + c[5106] + c[5107] + c[5108] + c[5109] + c[5110] + c[5111]) * c[5079]
-      + c[5113] + c[5115] + c[5116] + c[5117] + c[5118] + c[5120] + c[5122] + c[5124] + c[5126]
-      + c[5128] + c[5131] + c[5134];
+  J[1188] =
+      -((c[702] + c[705]) + c[5084] + c[5105] + c[5106] + c[5107] + c[5108] + c[5109] + c[5110] + c[5111]) * c[5079]
+      + c[5085] + c[5113] + c[5115] + c[5116] + c[5117] + c[5118] + c[5120] + c[5122] + c[5124]
+      + c[5126] + c[5128] + c[5131] + c[5134];
   c[5135] = c[785] + c[788];  // V_23 V_22 T_23,22
   c[5136] = c[5135] * c[5079];  // V_23 V_22 T_23,22 wtheta_22
   // value 1189: row P_23, second-block column theta_22
@@ -3627,7 +3627,7 @@ void evaluateStage17(double*, double* J, const double*,
   c[5152] = w[115];  // wV_86
   c[5153] = c[5151] * c[5152];  // -(V_23 U_23,86) wV_86
   // value 1202: row P_23, second-block column theta_23
-  J[1202] = c[5136] - (c[5135] + c[5139] + c[5140] + c[5141] + c[5142]) * c[5112] + c[5144]
+  J[1202] = -(c[5135] + c[5139] + c[5140] + c[5141] + c[5142]) * c[5112] + c[5136] + c[5144]
       + c[5146] + c[5148] + c[5150] + c[5153];
 }
 
@@ -3661,7 +3661,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5162] = c[5160] * c[5145];  // V_24 V_25 T_24,25 wtheta_25
   c[5163] = c[5161] * c[5147];  // V_24 V_26 T_24,26 wtheta_26
   // value 1209: row P_24, second-block column theta_24
-  J[1209] = c[5155] - (c[5154] + c[5160] + c[5161]) * c[5143] + c[5162] + c[5163];
+  J[1209] = -(c[5154] + c[5160] + c[5161]) * c[5143] + c[5155] + c[5162] + c[5163];
   c[5164] = c[865] + c[868];  // V_25 V_24 T_25,24
   c[5165] = c[5164] * c[5143];  // V_25 V_24 T_25,24 wtheta_24
   // value 1210: row P_25, second-block column theta_24
@@ -3690,7 +3690,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5180] = w[119];  // wV_88
   c[5181] = c[5179] * c[5180];  // -(V_25 U_25,88) wV_88
   // value 1214: row P_25, second-block column theta_25
-  J[1214] = c[5157] - (c[5156] + c[5164] + c[5168] + c[5169] + c[5170]) * c[5145] + c[5165]
+  J[1214] = -(c[5156] + c[5164] + c[5168] + c[5169] + c[5170]) * c[5145] + c[5157] + c[5165]
       + c[5171] + c[5173] + c[5175] + c[5178] + c[5181];
   c[5182] = c[914] + c[917];  // V_26 V_25 T_26,25
   c[5183] = c[5182] * c[5145];  // V_26 V_25 T_26,25 wtheta_25
@@ -3727,7 +3727,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5197] = w[123];  // wV_90
   c[5198] = c[5196] * c[5197];  // -(V_26 U_26,90) wV_90
   // value 1223: row P_26, second-block column theta_26
-  J[1223] = c[5159] - (c[5158] + c[5166] + c[5182] + c[5184] + c[5185] + c[5186]) * c[5147]
+  J[1223] = -(c[5158] + c[5166] + c[5182] + c[5184] + c[5185] + c[5186]) * c[5147] + c[5159]
       + c[5167] + c[5183] + c[5188] + c[5190] + c[5192] + c[5195] + c[5198];
   c[5199] = c[953] + c[956];  // V_27 V_26 T_27,26
   c[5200] = c[5199] * c[5147];  // V_27 V_26 T_27,26 wtheta_26
@@ -3758,7 +3758,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5212] = w[125];  // wV_91
   c[5213] = c[5211] * c[5212];  // -(V_27 U_27,91) wV_91
   // value 1230: row P_27, second-block column theta_27
-  J[1230] = c[5200] - (c[5199] + c[5201] + c[5202] + c[5203]) * c[5187] + c[5205] + c[5206]
+  J[1230] = -(c[5199] + c[5201] + c[5202] + c[5203]) * c[5187] + c[5200] + c[5205] + c[5206]
       + c[5208] + c[5210] + c[5213];
   c[5214] = c[990] + c[993];  // V_28 V_27 T_28,27
   c[5215] = c[5214] * c[5187];  // V_28 V_27 T_28,27 wtheta_27
@@ -3785,7 +3785,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5223] = c[5222] * c[5194];  // -(V_28 U_28,89) wV_89
   c[5224] = w[127];  // wV_92
   // value 1237: row P_28, second-block column theta_28
-  J[1237] = c[5215] - (c[5214] + c[5216] + c[5217] + c[5218]) * c[5204] + c[5219] + c[5220]
+  J[1237] = -(c[5214] + c[5216] + c[5217] + c[5218]) * c[5204] + c[5215] + c[5219] + c[5220]
       + c[5218] * c[5221] + c[5223] + (c[1012] * c[1017] + c[1020] * c[1016]) * c[5224];
   c[5225] = c[1071] + c[1074];  // V_30 V_28 T_30,28
   c[5226] = c[5225] * c[5204];  // V_30 V_28 T_30,28 wtheta_28
@@ -3817,7 +3817,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5242] = w[129];  // wV_93
   // -- second-block column theta_29 (208) --
   // value 1243: row P_29, second-block column theta_29
-  J[1243] = c[5232] - (c[5227] + c[5228] + c[5229] + c[5230]) * c[5231] + c[5234] + c[5235]
+  J[1243] = -(c[5227] + c[5228] + c[5229] + c[5230]) * c[5231] + c[5232] + c[5234] + c[5235]
       + c[5230] * c[5236] + c[5239] + c[5241] + (c[1054] * c[1057] + c[1060] * c[1056]) * c[5242];
   c[5243] = c[1077] + c[1080];  // V_30 V_29 T_30,29
   c[5244] = c[5243] * c[5231];  // V_30 V_29 T_30,29 wtheta_29
@@ -3844,7 +3844,7 @@ void evaluateStage18(double*, double* J, const double*,
   J[1253] = c[5227] * c[5231] - c[5232];
   c[5245] = c[1086] - c[1089];  // V_30 V_92 T_30,92
   // value 1254: row P_30, second-block column theta_30
-  J[1254] = c[5138] - (c[5137] + c[5225] + c[5243] + c[5245]) * c[5114] + c[5226] + c[5244]
+  J[1254] = -(c[5137] + c[5225] + c[5243] + c[5245]) * c[5114] + c[5138] + c[5226] + c[5244]
       + c[5245] * c[5221] + (c[1081] * c[1084] + c[1087] * c[1083]) * c[5224];
   // value 1255: row P_92, second-block column theta_30
   J[1255] = c[3976] * c[5221] + J[196] * c[5114] + c[4682] * c[5224];
@@ -3865,7 +3865,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5253] = w[131];  // wV_94
   c[5254] = w[133];  // wV_95
   // value 1259: row P_31, second-block column theta_31
-  J[1259] = c[4969] - ((c[1092] + c[1095]) + c[4968] + c[5246] + c[5247] + c[5248]) * c[4959]
+  J[1259] = -((c[1092] + c[1095]) + c[4968] + c[5246] + c[5247] + c[5248]) * c[4959] + c[4969]
       + c[5250] + c[5247] * c[5251] + c[5248] * c[5252]
       + (c[1113] * c[1118] + c[1121] * c[1117]) * c[5253]
       + (c[1124] * c[1127] + c[1130] * c[1126]) * c[5254];
@@ -3886,7 +3886,7 @@ void evaluateStage18(double*, double* J, const double*,
   J[1265] = c[4956] * c[4958] - c[4962];
   c[5257] = c[1144] - c[1147];  // V_32 V_94 T_32,94
   // value 1266: row P_32, second-block column theta_32
-  J[1266] = c[4971] - (c[4970] + c[5257]) * c[4961] + c[5257] * c[5251]
+  J[1266] = -(c[4970] + c[5257]) * c[4961] + c[4971] + c[5257] * c[5251]
       + (c[1139] * c[1142] + c[1145] * c[1141]) * c[5253];
   // value 1267: row P_94, second-block column theta_32
   J[1267] = c[3987] * c[5251] + J[208] * c[4961] + c[4695] * c[5253];
@@ -3896,7 +3896,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5259] = w[31];  // wtheta_33
   // -- second-block column theta_33 (212) --
   // value 1269: row P_33, second-block column theta_33
-  J[1269] = c[5258] * c[5251] - c[5258] * c[5259]
+  J[1269] = -c[5258] * c[5259] + c[5258] * c[5251]
       + (c[1149] * c[1152] + c[1155] * c[1151]) * c[5253];
   // value 1270: row P_94, second-block column theta_33
   J[1270] = c[3990] * c[5251] + J[211] * c[5259] + c[4696] * c[5253];
@@ -3907,7 +3907,7 @@ void evaluateStage18(double*, double* J, const double*,
   J[1272] = c[5246] * c[4959] - c[5250];
   c[5260] = c[1169] - c[1172];  // V_34 V_95 T_34,95
   // value 1273: row P_34, second-block column theta_34
-  J[1273] = c[5256] - (c[5255] + c[5260]) * c[5249] + c[5260] * c[5252]
+  J[1273] = -(c[5255] + c[5260]) * c[5249] + c[5256] + c[5260] * c[5252]
       + (c[1164] * c[1167] + c[1170] * c[1166]) * c[5254];
   // value 1274: row P_95, second-block column theta_34
   J[1274] = c[3993] * c[5252] + J[215] * c[5249] + c[4701] * c[5254];
@@ -3922,7 +3922,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5267] = w[179];  // wV_118
   // -- second-block column theta_35 (214) --
   // value 1276: row P_35, second-block column theta_35
-  J[1276] = c[5265] - (c[5261] + c[5262]) * c[5263] + c[5262] * c[5266]
+  J[1276] = -(c[5261] + c[5262]) * c[5263] + c[5265] + c[5262] * c[5266]
       + (c[1184] * c[1189] + c[1192] * c[1188]) * c[5267];
   c[5268] = c[1203] + c[1206];  // V_36 V_35 T_36,35
   c[5269] = c[5268] * c[5263];  // V_36 V_35 T_36,35 wtheta_35
@@ -3948,9 +3948,8 @@ void evaluateStage18(double*, double* J, const double*,
   c[5278] = w[135];  // wV_96
   c[5279] = w[141];  // wV_99
   // value 1282: row P_36, second-block column theta_36
-  J[1282] = c[5269]
-      - ((c[1197] + c[1200]) + c[5268] + c[5270] + c[5271] + c[5272] + c[5273]) * c[5264] + c[5275]
-      + c[5271] * c[5252] + c[5272] * c[5276] + c[5273] * c[5277]
+  J[1282] = -((c[1197] + c[1200]) + c[5268] + c[5270] + c[5271] + c[5272] + c[5273]) * c[5264]
+      + c[5269] + c[5275] + c[5271] * c[5252] + c[5272] * c[5276] + c[5273] * c[5277]
       + (c[1218] * c[1221] + c[1224] * c[1220]) * c[5254]
       + (c[1227] * c[1232] + c[1235] * c[1231]) * c[5278]
       + (c[1238] * c[1243] + c[1246] * c[1242]) * c[5279];
@@ -3992,10 +3991,9 @@ void evaluateStage18(double*, double* J, const double*,
   c[5298] = w[159];  // wV_108
   c[5299] = w[161];  // wV_109
   // value 1291: row P_37, second-block column theta_37
-  J[1291] = c[5281]
-      - (c[5280] + c[5282] + c[5283] + c[5284] + c[5285] + c[5286] + c[5287]) * c[5274] + c[5289]
-      + c[5283] * c[5290] + c[5284] * c[5291] + c[5285] * c[5292] + c[5286] * c[5293]
-      + c[5287] * c[5294] + (c[1266] * c[1271] + c[1274] * c[1270]) * c[5295]
+  J[1291] = -(c[5280] + c[5282] + c[5283] + c[5284] + c[5285] + c[5286] + c[5287]) * c[5274]
+      + c[5281] + c[5289] + c[5283] * c[5290] + c[5284] * c[5291] + c[5285] * c[5292]
+      + c[5286] * c[5293] + c[5287] * c[5294] + (c[1266] * c[1271] + c[1274] * c[1270]) * c[5295]
       + (c[1277] * c[1282] + c[1285] * c[1281]) * c[5296]
       + (c[1288] * c[1293] + c[1296] * c[1292]) * c[5297]
       + (c[1299] * c[1304] + c[1307] * c[1303]) * c[5298]
@@ -4042,7 +4040,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5317] = w[149];  // wV_103
   // -- second-block column theta_38 (217) --
   // value 1303: row P_38, second-block column theta_38
-  J[1303] = c[5309] - (c[5302] + c[5303] + c[5304] + c[5305] + c[5306]) * c[5307]
+  J[1303] = -(c[5302] + c[5303] + c[5304] + c[5305] + c[5306]) * c[5307] + c[5309]
       + c[5303] * c[5310] + c[5304] * c[5311] + c[5305] * c[5312] + c[5306] * c[5313]
       + (c[1334] * c[1339] + c[1342] * c[1338]) * c[5314]
       + (c[1345] * c[1350] + c[1353] * c[1349]) * c[5315]
@@ -4072,7 +4070,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5321] = w[37];  // wtheta_39
   // -- second-block column theta_39 (218) --
   // value 1313: row P_39, second-block column theta_39
-  J[1313] = c[5320] * c[5312] - c[5320] * c[5321]
+  J[1313] = -c[5320] * c[5321] + c[5320] * c[5312]
       + (c[1379] * c[1382] + c[1385] * c[1381]) * c[5316];
   // value 1314: row P_102, second-block column theta_39
   J[1314] = c[4043] * c[5312] + J[255] * c[5321] + c[4738] * c[5316];
@@ -4089,7 +4087,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5327] = w[41];  // wtheta_43
   c[5328] = c[5323] * c[5327];  // V_40 V_43 T_40,43 wtheta_43
   // value 1317: row P_40, second-block column theta_40
-  J[1317] = c[5319] - (c[5318] + c[5322] + c[5323] + c[5324]) * c[5308] + c[5326] + c[5328]
+  J[1317] = -(c[5318] + c[5322] + c[5323] + c[5324]) * c[5308] + c[5319] + c[5326] + c[5328]
       + c[5324] * c[5313] + (c[1416] * c[1419] + c[1422] * c[1418]) * c[5317];
   c[5329] = c[1427] + c[1430];  // V_41 V_40 T_41,40
   c[5330] = c[5329] * c[5308];  // V_41 V_40 T_41,40 wtheta_40
@@ -4110,7 +4108,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5334] = w[40];  // wtheta_42
   c[5335] = c[5333] * c[5334];  // V_41 V_42 T_41,42 wtheta_42
   // value 1323: row P_41, second-block column theta_41
-  J[1323] = c[5330] - (c[5329] + c[5333]) * c[5325] + c[5335];
+  J[1323] = -(c[5329] + c[5333]) * c[5325] + c[5330] + c[5335];
   c[5336] = c[1444] + c[1447];  // V_42 V_41 T_42,41
   c[5337] = c[5336] * c[5325];  // V_42 V_41 T_42,41 wtheta_41
   // value 1324: row P_42, second-block column theta_41
@@ -4121,7 +4119,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5338] = c[1453] - c[1456];  // V_42 V_43 T_42,43
   c[5339] = c[5338] * c[5327];  // V_42 V_43 T_42,43 wtheta_43
   // value 1326: row P_42, second-block column theta_42
-  J[1326] = c[5337] - (c[5336] + c[5338]) * c[5334] + c[5339];
+  J[1326] = -(c[5336] + c[5338]) * c[5334] + c[5337] + c[5339];
   c[5340] = c[1465] + c[1468];  // V_43 V_42 T_43,42
   c[5341] = c[5340] * c[5334];  // V_43 V_42 T_43,42 wtheta_42
   // value 1327: row P_43, second-block column theta_42
@@ -4144,7 +4142,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5352] = w[153];  // wV_105
   c[5353] = w[165];  // wV_111
   // value 1330: row P_43, second-block column theta_43
-  J[1330] = c[5332] - (c[5331] + c[5340] + c[5342] + c[5343] + c[5344] + c[5345]) * c[5327]
+  J[1330] = -(c[5331] + c[5340] + c[5342] + c[5343] + c[5344] + c[5345]) * c[5327] + c[5332]
       + c[5341] + c[5347] + c[5343] * c[5348] + c[5344] * c[5349] + c[5345] * c[5350]
       + (c[1480] * c[1485] + c[1488] * c[1484]) * c[5351]
       + (c[1491] * c[1496] + c[1499] * c[1495]) * c[5352]
@@ -4171,7 +4169,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5356] = c[1524] - c[1527];  // V_44 V_45 T_44,45
   c[5357] = c[5356] * c[5346];  // V_44 V_45 T_44,45 wtheta_45
   // value 1339: row P_44, second-block column theta_44
-  J[1339] = c[5301] - (c[5300] + c[5356]) * c[5288] + c[5357];
+  J[1339] = -(c[5300] + c[5356]) * c[5288] + c[5301] + c[5357];
   c[5358] = c[1536] + c[1539];  // V_45 V_44 T_45,44
   c[5359] = c[5358] * c[5288];  // V_45 V_44 T_45,44 wtheta_44
   // value 1340: row P_45, second-block column theta_44
@@ -4196,10 +4194,10 @@ void evaluateStage18(double*, double* J, const double*,
   c[5372] = w[163];  // wV_110
   c[5373] = w[167];  // wV_112
   // value 1343: row P_45, second-block column theta_45
-  J[1343] = c[5355]
-      - (c[5354] + c[5358] + c[5360] + c[5361] + c[5362] + c[5363] + c[5364] + c[5365]) * c[5346]
-      + c[5359] + c[5367] + c[5369] + c[5362] * c[5349] + c[5363] * c[5294] + c[5364] * c[5370]
-      + c[5365] * c[5371] + (c[1562] * c[1565] + c[1568] * c[1564]) * c[5352]
+  J[1343] =
+      -(c[5354] + c[5358] + c[5360] + c[5361] + c[5362] + c[5363] + c[5364] + c[5365]) * c[5346]
+      + c[5355] + c[5359] + c[5367] + c[5369] + c[5362] * c[5349] + c[5363] * c[5294]
+      + c[5364] * c[5370] + c[5365] * c[5371] + (c[1562] * c[1565] + c[1568] * c[1564]) * c[5352]
       + (c[1571] * c[1574] + c[1577] * c[1573]) * c[5299]
       + (c[1580] * c[1585] + c[1588] * c[1584]) * c[5372]
       + (c[1591] * c[1596] + c[1599] * c[1595]) * c[5373];
@@ -4239,7 +4237,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5384] = w[48];  // wtheta_50
   c[5385] = c[5380] * c[5384];  // V_46 V_50 T_46,50 wtheta_50
   // value 1355: row P_46, second-block column theta_46
-  J[1355] = c[5375] - (c[5374] + c[5378] + c[5379] + c[5380]) * c[5366] + c[5381] + c[5383]
+  J[1355] = -(c[5374] + c[5378] + c[5379] + c[5380]) * c[5366] + c[5375] + c[5381] + c[5383]
       + c[5385];
   c[5386] = c[1647] + c[1650];  // V_47 V_46 T_47,46
   c[5387] = c[5386] * c[5366];  // V_47 V_46 T_47,46 wtheta_46
@@ -4261,7 +4259,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5392] = c[1656] - c[1659];  // V_47 V_48 T_47,48
   c[5393] = c[5392] * c[5382];  // V_47 V_48 T_47,48 wtheta_48
   // value 1361: row P_47, second-block column theta_47
-  J[1361] = c[5377] - (c[5376] + c[5386] + c[5392]) * c[5368] + c[5387] + c[5393];
+  J[1361] = -(c[5376] + c[5386] + c[5392]) * c[5368] + c[5377] + c[5387] + c[5393];
   c[5394] = c[1668] + c[1671];  // V_48 V_47 T_48,47
   c[5395] = c[5394] * c[5368];  // V_48 V_47 T_48,47 wtheta_47
   // value 1362: row P_48, second-block column theta_47
@@ -4279,7 +4277,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5401] = w[170];  // wtheta_113
   c[5402] = w[169];  // wV_113
   // value 1365: row P_48, second-block column theta_48
-  J[1365] = c[5389] - (c[5388] + c[5394] + c[5396] + c[5397] + c[5398]) * c[5382] + c[5395]
+  J[1365] = -(c[5388] + c[5394] + c[5396] + c[5397] + c[5398]) * c[5382] + c[5389] + c[5395]
       + c[5400] + c[5397] * c[5371] + c[5398] * c[5401]
       + (c[1683] * c[1686] + c[1689] * c[1685]) * c[5373]
       + (c[1692] * c[1697] + c[1700] * c[1696]) * c[5402];
@@ -4300,7 +4298,7 @@ void evaluateStage18(double*, double* J, const double*,
   J[1371] = c[5396] * c[5382] - c[5400];
   c[5405] = c[1714] - c[1717];  // V_49 V_112 T_49,112
   // value 1372: row P_49, second-block column theta_49
-  J[1372] = c[5404] - (c[5403] + c[5405]) * c[5399] + c[5405] * c[5371]
+  J[1372] = -(c[5403] + c[5405]) * c[5399] + c[5404] + c[5405] * c[5371]
       + (c[1709] * c[1712] + c[1715] * c[1711]) * c[5373];
   // value 1373: row P_112, second-block column theta_49
   J[1373] = c[4102] * c[5371] + J[314] * c[5399] + c[4790] * c[5373];
@@ -4319,7 +4317,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5413] = w[172];  // wtheta_114
   c[5414] = w[171];  // wV_114
   // value 1376: row P_50, second-block column theta_50
-  J[1376] = c[5391] - (c[5390] + c[5406] + c[5407] + c[5408]) * c[5384] + c[5410] + c[5412]
+  J[1376] = -(c[5390] + c[5406] + c[5407] + c[5408]) * c[5384] + c[5391] + c[5410] + c[5412]
       + c[5408] * c[5413] + (c[1744] * c[1749] + c[1752] * c[1748]) * c[5414];
   c[5415] = c[1757] + c[1760];  // V_51 V_50 T_51,50
   c[5416] = c[5415] * c[5409];  // V_51 V_50 T_51,50 wtheta_51
@@ -4339,12 +4337,12 @@ void evaluateStage18(double*, double* J, const double*,
   // value 1381: row P_50, second-block column theta_51
   J[1381] = c[5406] * c[5384] - c[5410];
   // value 1382: row P_51, second-block column theta_51
-  J[1382] = c[5417] - c[5416];
+  J[1382] = -c[5416] + c[5417];
   // -- second-block column theta_52 (231) --
   // value 1383: row P_50, second-block column theta_52
   J[1383] = c[5407] * c[5384] - c[5412];
   // value 1384: row P_52, second-block column theta_52
-  J[1384] = c[5420] - c[5419];
+  J[1384] = -c[5419] + c[5420];
   // -- second-block column theta_53 (232) --
   // value 1385: row P_16, second-block column theta_53
   J[1385] = c[5020] * c[4994] - c[5024];
@@ -4353,7 +4351,7 @@ void evaluateStage18(double*, double* J, const double*,
   c[5423] = c[1773] * c[1776] + c[1779] * c[1775];  // -(V_53 U_53,64)
   c[5424] = c[5423] * c[4928];  // -(V_53 U_53,64) wV_64
   // value 1386: row P_53, second-block column theta_53
-  J[1386] = c[5031] - (c[5030] + c[5421]) * c[5023] + c[5422] + c[5424];
+  J[1386] = -(c[5030] + c[5421]) * c[5023] + c[5031] + c[5422] + c[5424];
 }
 
 // Stage 19: mismatch rows none, value entries 1387 to 1584;
@@ -4370,7 +4368,7 @@ void evaluateStage19(double*, double* J, const double*,
   c[5426] = w[52];  // wtheta_54
   // -- second-block column theta_54 (233) --
   // value 1389: row P_54, second-block column theta_54
-  J[1389] = c[5425] * c[5236] - c[5425] * c[5426]
+  J[1389] = -c[5425] * c[5426] + c[5425] * c[5236]
       + (c[1783] * c[1786] + c[1789] * c[1785]) * c[5242];
   // value 1390: row P_93, second-block column theta_54
   J[1390] = c[4115] * c[5236] + J[331] * c[5426] + c[4686] * c[5242];
@@ -4382,7 +4380,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1393: row P_7, second-block column V_55
   J[1393] = c[4892] * c[4882] - c[4892] * c[4818];
   // value 1394: row P_55, second-block column V_55
-  J[1394] = c[4119] * c[4817] - c[4121] * c[4818] + c[4120] * c[4882] + 2.0 * (c[1793] * c[4823]);
+  J[1394] = -c[4121] * c[4818] + c[4119] * c[4817] + c[4120] * c[4882] + 2.0 * (c[1793] * c[4823]);
   // value 1395: row Q_55, second-block column V_55
   J[1395] = c[4118] * c[4818] - c[4116] * c[4817] - c[4117] * c[4882] - 2.0 * (c[3363] * c[4823]);
   // -- second-block column theta_55 (235) --
@@ -4391,7 +4389,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1397: row P_7, second-block column theta_55
   J[1397] = c[4875] * c[4882] - c[4883] - c[4893];
   // value 1398: row P_55, second-block column theta_55
-  J[1398] = c[4124] * c[4817] - c[4126] * c[4818] + c[4125] * c[4882] - c[4121] * c[4823];
+  J[1398] = -c[4126] * c[4818] + c[4124] * c[4817] + c[4125] * c[4882] - c[4121] * c[4823];
   // value 1399: row Q_55, second-block column theta_55
   J[1399] = J[338] * c[4818] + J[1] * c[4817] + J[26] * c[4882] + c[4118] * c[4823];
   // -- second-block column V_56 (236) --
@@ -4401,11 +4399,11 @@ void evaluateStage19(double*, double* J, const double*,
   J[1401] = c[4894] * c[4882] - c[4894] * c[4820];
   c[5427] = c[1828] * c[1831] - c[1835] * c[1832];  // T_56,57
   // value 1402: row P_56, second-block column V_56
-  J[1402] = c[4132] * c[4817] - c[4135] * c[4820] + c[4133] * c[4882] - c[4134] * c[4831]
+  J[1402] = -c[4135] * c[4820] + c[4132] * c[4817] + c[4133] * c[4882] - c[4134] * c[4831]
       + 2.0 * (c[1811] * c[4826]) + c[5427] * c[4836];
   c[5428] = c[1865] * c[1831] + c[1869] * c[1832];  // T_57,56
   // value 1403: row P_57, second-block column V_56
-  J[1403] = J[345] * c[4820] - c[4136] * c[4831] + c[5428] * c[4836];
+  J[1403] = -c[4136] * c[4831] + J[345] * c[4820] + c[5428] * c[4836];
   c[5429] = c[1828] * c[1832] + c[1835] * c[1831];  // -(U_56,57)
   // value 1404: row Q_56, second-block column V_56
   J[1404] = c[4130] * c[4820] - c[4127] * c[4817] - c[4128] * c[4882] - c[4129] * c[4831]
@@ -4419,7 +4417,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1407: row P_7, second-block column theta_56
   J[1407] = c[4876] * c[4882] - c[4884] - c[4895];
   // value 1408: row P_56, second-block column theta_56
-  J[1408] = c[4141] * c[4817] - c[4144] * c[4820] + c[4142] * c[4882] + c[4143] * c[4831]
+  J[1408] = -c[4144] * c[4820] + c[4141] * c[4817] + c[4142] * c[4882] + c[4143] * c[4831]
       - c[4135] * c[4826] + c[4154] * c[4836];
   // value 1409: row P_57, second-block column theta_56
   J[1409] = c[4145] * c[4831] + J[351] * c[4820] + c[4158] * c[4836] + J[345] * c[4826];
@@ -4439,12 +4437,12 @@ void evaluateStage19(double*, double* J, const double*,
   J[1415] = c[4154] * c[4820] + J[358] * c[4831] + c[5427] * c[4826];
   c[5431] = c[1873] * c[1876] - c[1880] * c[1877];  // T_57,60
   // value 1416: row P_57, second-block column V_57
-  J[1416] = c[4155] * c[4830] - c[4160] * c[4831] + c[4156] * c[4843] + c[4157] * c[4855]
+  J[1416] = -c[4160] * c[4831] + c[4155] * c[4830] + c[4156] * c[4843] + c[4157] * c[4855]
       + c[4158] * c[4820] - c[4159] * c[4833] + 2.0 * (c[1840] * c[4836]) + c[5428] * c[4826]
       + c[5431] * c[4839];
   c[5432] = c[1938] * c[1876] + c[1942] * c[1877];  // T_60,57
   // value 1417: row P_60, second-block column V_57
-  J[1417] = J[360] * c[4831] - c[4161] * c[4833] + c[5432] * c[4839];
+  J[1417] = -c[4161] * c[4833] + J[360] * c[4831] + c[5432] * c[4839];
   // value 1418: row Q_56, second-block column V_57
   J[1418] = J[355] * c[4820] - c[4146] * c[4831] - c[5429] * c[4826];
   c[5433] = c[1873] * c[1877] + c[1880] * c[1876];  // -(U_57,60)
@@ -4465,7 +4463,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1424: row P_56, second-block column theta_57
   J[1424] = c[4143] * c[4820] + J[367] * c[4831] - c[4134] * c[4826] + J[358] * c[4836];
   // value 1425: row P_57, second-block column theta_57
-  J[1425] = c[4167] * c[4830] - c[4171] * c[4831] + c[4168] * c[4843] + c[4169] * c[4855]
+  J[1425] = -c[4171] * c[4831] + c[4167] * c[4830] + c[4168] * c[4843] + c[4169] * c[4855]
       + c[4145] * c[4820] + c[4170] * c[4833] - c[4160] * c[4836] - c[4136] * c[4826]
       + c[4202] * c[4839];
   // value 1426: row P_60, second-block column theta_57
@@ -4484,7 +4482,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1431: row P_7, second-block column V_58
   J[1431] = c[4896] * c[4882] - c[4896] * c[4845];
   // value 1432: row P_58, second-block column V_58
-  J[1432] = c[4176] * c[4843] - c[4178] * c[4845] + c[4177] * c[4882] + 2.0 * (c[1885] * c[4850]);
+  J[1432] = -c[4178] * c[4845] + c[4176] * c[4843] + c[4177] * c[4882] + 2.0 * (c[1885] * c[4850]);
   // value 1433: row Q_58, second-block column V_58
   J[1433] = c[4175] * c[4845] - c[4173] * c[4843] - c[4174] * c[4882] - 2.0 * (c[3386] * c[4850]);
   // -- second-block column theta_58 (241) --
@@ -4493,7 +4491,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1435: row P_7, second-block column theta_58
   J[1435] = c[4877] * c[4882] - c[4885] - c[4897];
   // value 1436: row P_58, second-block column theta_58
-  J[1436] = c[4181] * c[4843] - c[4183] * c[4845] + c[4182] * c[4882] - c[4178] * c[4850];
+  J[1436] = -c[4183] * c[4845] + c[4181] * c[4843] + c[4182] * c[4882] - c[4178] * c[4850];
   // value 1437: row Q_58, second-block column theta_58
   J[1437] = J[376] * c[4845] + J[12] * c[4843] + J[28] * c[4882] + c[4175] * c[4850];
   // -- second-block column V_59 (242) --
@@ -4502,7 +4500,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1439: row P_6, second-block column V_59
   J[1439] = c[4873] * c[4870] - c[4873] * c[4857];
   // value 1440: row P_59, second-block column V_59
-  J[1440] = c[4187] * c[4855] - c[4189] * c[4857] + c[4188] * c[4870] + 2.0 * (c[1903] * c[4864]);
+  J[1440] = -c[4189] * c[4857] + c[4187] * c[4855] + c[4188] * c[4870] + 2.0 * (c[1903] * c[4864]);
   // value 1441: row Q_59, second-block column V_59
   J[1441] = c[4186] * c[4857] - c[4184] * c[4855] - c[4185] * c[4870] - 2.0 * (c[3391] * c[4864]);
   // -- second-block column theta_59 (243) --
@@ -4511,7 +4509,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1443: row P_6, second-block column theta_59
   J[1443] = c[4871] - c[4872] - c[4874];
   // value 1444: row P_59, second-block column theta_59
-  J[1444] = c[4192] * c[4855] - c[4194] * c[4857] + c[4193] * c[4870] - c[4189] * c[4864];
+  J[1444] = -c[4194] * c[4857] + c[4192] * c[4855] + c[4193] * c[4870] - c[4189] * c[4864];
   // value 1445: row Q_59, second-block column theta_59
   J[1445] = J[384] * c[4857] + J[17] * c[4855] + J[23] * c[4870] + c[4186] * c[4864];
   // -- second-block column V_60 (244) --
@@ -4523,11 +4521,11 @@ void evaluateStage19(double*, double* J, const double*,
   J[1448] = c[4202] * c[4831] + J[391] * c[4833] + c[5431] * c[4836];
   c[5435] = c[1946] * c[1949] - c[1953] * c[1950];  // T_60,61
   // value 1449: row P_60, second-block column V_60
-  J[1449] = c[4203] * c[4830] - c[4207] * c[4833] + c[4204] * c[4882] + c[4205] * c[4831]
+  J[1449] = -c[4207] * c[4833] + c[4203] * c[4830] + c[4204] * c[4882] + c[4205] * c[4831]
       - c[4206] * c[4915] + 2.0 * (c[1921] * c[4839]) + c[5432] * c[4836] + c[5435] * c[4923];
   c[5436] = c[1967] * c[1949] + c[1971] * c[1950];  // T_61,60
   // value 1450: row P_61, second-block column V_60
-  J[1450] = J[393] * c[4833] - c[4208] * c[4915] + c[5436] * c[4923];
+  J[1450] = -c[4208] * c[4915] + J[393] * c[4833] + c[5436] * c[4923];
   // value 1451: row Q_57, second-block column V_60
   J[1451] = J[388] * c[4831] - c[4195] * c[4833] - c[5433] * c[4836];
   c[5437] = c[1946] * c[1950] + c[1953] * c[1949];  // -(U_60,61)
@@ -4545,7 +4543,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1456: row P_57, second-block column theta_60
   J[1456] = c[4170] * c[4831] + J[399] * c[4833] - c[4159] * c[4836] + J[391] * c[4839];
   // value 1457: row P_60, second-block column theta_60
-  J[1457] = c[4213] * c[4830] - c[4216] * c[4833] + c[4214] * c[4882] + c[4172] * c[4831]
+  J[1457] = -c[4216] * c[4833] + c[4213] * c[4830] + c[4214] * c[4882] + c[4172] * c[4831]
       + c[4215] * c[4915] - c[4207] * c[4839] - c[4161] * c[4836] + c[4222] * c[4923];
   // value 1458: row P_61, second-block column theta_60
   J[1458] = c[4217] * c[4915] + J[401] * c[4833] + c[4224] * c[4923] + J[393] * c[4839];
@@ -4562,7 +4560,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1463: row P_60, second-block column V_61
   J[1463] = c[4222] * c[4833] + J[405] * c[4915] + c[5435] * c[4839];
   // value 1464: row P_61, second-block column V_61
-  J[1464] = c[4223] * c[4912] - c[4225] * c[4915] + c[4224] * c[4833] + 2.0 * (c[1958] * c[4923])
+  J[1464] = -c[4225] * c[4915] + c[4223] * c[4912] + c[4224] * c[4833] + 2.0 * (c[1958] * c[4923])
       + c[5436] * c[4839];
   // value 1465: row Q_60, second-block column V_61
   J[1465] = J[403] * c[4833] - c[4218] * c[4915] - c[5437] * c[4839];
@@ -4575,7 +4573,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1468: row P_60, second-block column theta_61
   J[1468] = c[4215] * c[4833] + J[410] * c[4915] - c[4206] * c[4839] + J[405] * c[4923];
   // value 1469: row P_61, second-block column theta_61
-  J[1469] = c[4227] * c[4912] - c[4228] * c[4915] + c[4217] * c[4833] - c[4225] * c[4923]
+  J[1469] = -c[4228] * c[4915] + c[4227] * c[4912] + c[4217] * c[4833] - c[4225] * c[4923]
       - c[4208] * c[4839];
   // value 1470: row Q_60, second-block column theta_61
   J[1470] = J[408] * c[4833] + c[4211] * c[4915] - c[4199] * c[4839] - c[4218] * c[4923];
@@ -4588,7 +4586,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1473: row P_8, second-block column V_62
   J[1473] = c[4925] * c[4912] - c[4925] * c[4887];
   // value 1474: row P_62, second-block column V_62
-  J[1474] = c[4232] * c[4882] - c[4234] * c[4887] + c[4233] * c[4912] + 2.0 * (c[1976] * c[4901]);
+  J[1474] = -c[4234] * c[4887] + c[4232] * c[4882] + c[4233] * c[4912] + 2.0 * (c[1976] * c[4901]);
   // value 1475: row Q_62, second-block column V_62
   J[1475] = c[4231] * c[4887] - c[4229] * c[4882] - c[4230] * c[4912] - 2.0 * (c[3410] * c[4901]);
   // -- second-block column theta_62 (249) --
@@ -4597,7 +4595,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1477: row P_8, second-block column theta_62
   J[1477] = c[4909] * c[4912] - c[4917] - c[4926];
   // value 1478: row P_62, second-block column theta_62
-  J[1478] = c[4237] * c[4882] - c[4239] * c[4887] + c[4238] * c[4912] - c[4234] * c[4901];
+  J[1478] = -c[4239] * c[4887] + c[4237] * c[4882] + c[4238] * c[4912] - c[4234] * c[4901];
   // value 1479: row Q_62, second-block column theta_62
   J[1479] = J[418] * c[4887] + J[30] * c[4882] + J[43] * c[4912] + c[4231] * c[4901];
   // -- second-block column V_63 (250) --
@@ -4605,11 +4603,11 @@ void evaluateStage19(double*, double* J, const double*,
   J[1480] = c[4903] * c[4882] - c[4903] * c[4889];
   c[5439] = c[2003] * c[2006] - c[2010] * c[2007];  // T_63,64
   // value 1481: row P_63, second-block column V_63
-  J[1481] = c[4244] * c[4882] - c[4246] * c[4889] - c[4245] * c[4918] + 2.0 * (c[1994] * c[4904])
+  J[1481] = -c[4246] * c[4889] + c[4244] * c[4882] - c[4245] * c[4918] + 2.0 * (c[1994] * c[4904])
       + c[5439] * c[4928];
   c[5440] = c[2048] * c[2006] + c[2052] * c[2007];  // T_64,63
   // value 1482: row P_64, second-block column V_63
-  J[1482] = J[424] * c[4889] - c[4247] * c[4918] + c[5440] * c[4928];
+  J[1482] = -c[4247] * c[4918] + J[424] * c[4889] + c[5440] * c[4928];
   c[5441] = c[2003] * c[2007] + c[2010] * c[2006];  // -(U_63,64)
   // value 1483: row Q_63, second-block column V_63
   J[1483] = c[4242] * c[4889] - c[4240] * c[4882] - c[4241] * c[4918] - 2.0 * (c[3415] * c[4904])
@@ -4621,7 +4619,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1485: row P_7, second-block column theta_63
   J[1485] = c[4880] * c[4882] - c[4890] - c[4905];
   // value 1486: row P_63, second-block column theta_63
-  J[1486] = c[4251] * c[4882] - c[4253] * c[4889] + c[4252] * c[4918] - c[4246] * c[4904]
+  J[1486] = -c[4253] * c[4889] + c[4251] * c[4882] + c[4252] * c[4918] - c[4246] * c[4904]
       + c[4264] * c[4928];
   // value 1487: row P_64, second-block column theta_63
   J[1487] = c[4254] * c[4918] + J[429] * c[4889] + c[4269] * c[4928] + J[424] * c[4904];
@@ -4643,12 +4641,12 @@ void evaluateStage19(double*, double* J, const double*,
   J[1494] = c[4264] * c[4889] + J[437] * c[4918] + c[5439] * c[4904];
   c[5443] = c[2056] * c[2059] - c[2063] * c[2060];  // T_64,71
   // value 1495: row P_64, second-block column V_64
-  J[1495] = c[4265] * c[4912] - c[4271] * c[4918] + c[4266] * c[4937] + c[4267] * c[5008]
+  J[1495] = -c[4271] * c[4918] + c[4265] * c[4912] + c[4266] * c[4937] + c[4267] * c[5008]
       + c[4268] * c[5023] + c[4269] * c[4889] - c[4270] * c[4859] + 2.0 * (c[2015] * c[4928])
       + c[5440] * c[4904] + c[5443] * c[4867];
   c[5444] = c[2225] * c[2059] + c[2229] * c[2060];  // T_71,64
   // value 1496: row P_71, second-block column V_64
-  J[1496] = J[439] * c[4918] - c[4272] * c[4859] + c[5444] * c[4867];
+  J[1496] = -c[4272] * c[4859] + J[439] * c[4918] + c[5444] * c[4867];
   // value 1497: row Q_63, second-block column V_64
   J[1497] = J[434] * c[4889] - c[4255] * c[4918] - c[5441] * c[4904];
   c[5445] = c[2056] * c[2060] + c[2063] * c[2059];  // -(U_64,71)
@@ -4671,7 +4669,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1504: row P_63, second-block column theta_64
   J[1504] = c[4252] * c[4889] + J[447] * c[4918] - c[4245] * c[4904] + J[437] * c[4928];
   // value 1505: row P_64, second-block column theta_64
-  J[1505] = c[4278] * c[4912] - c[4282] * c[4918] + c[4279] * c[4937] + c[4280] * c[5008]
+  J[1505] = -c[4282] * c[4918] + c[4278] * c[4912] + c[4279] * c[4937] + c[4280] * c[5008]
       + c[4112] * c[5023] + c[4254] * c[4889] + c[4281] * c[4859] - c[4271] * c[4928]
       - c[4247] * c[4904] + c[4381] * c[4867];
   // value 1506: row P_71, second-block column theta_64
@@ -4691,11 +4689,11 @@ void evaluateStage19(double*, double* J, const double*,
   c[5448] = c[2077] * c[2082] - c[2086] * c[2083];  // T_65,66
   c[5449] = w[75];  // wV_66
   // value 1511: row P_65, second-block column V_65
-  J[1511] = c[4288] * c[4913] - c[4290] * c[4948] - c[4289] * c[5447] + 2.0 * (c[2068] * c[4951])
+  J[1511] = -c[4290] * c[4948] + c[4288] * c[4913] - c[4289] * c[5447] + 2.0 * (c[2068] * c[4951])
       + c[5448] * c[5449];
   c[5450] = c[2092] * c[2082] + c[2096] * c[2083];  // T_66,65
   // value 1512: row P_66, second-block column V_65
-  J[1512] = J[454] * c[4948] - c[4291] * c[5447] + c[5450] * c[5449];
+  J[1512] = -c[4291] * c[5447] + J[454] * c[4948] + c[5450] * c[5449];
   c[5451] = c[2077] * c[2083] + c[2086] * c[2082];  // -(U_65,66)
   // value 1513: row Q_65, second-block column V_65
   J[1513] = c[4286] * c[4948] - c[4284] * c[4913] - c[4285] * c[5447] - 2.0 * (c[3433] * c[4951])
@@ -4707,7 +4705,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1515: row P_10, second-block column theta_65
   J[1515] = c[4945] * c[4913] - c[4949] - c[4952];
   // value 1516: row P_65, second-block column theta_65
-  J[1516] = c[4295] * c[4913] - c[4297] * c[4948] + c[4296] * c[5447] - c[4290] * c[4951]
+  J[1516] = -c[4297] * c[4948] + c[4295] * c[4913] + c[4296] * c[5447] - c[4290] * c[4951]
       + c[4304] * c[5449];
   // value 1517: row P_66, second-block column theta_65
   J[1517] = c[4298] * c[5447] + J[459] * c[4948] + c[4305] * c[5449] + J[454] * c[4951];
@@ -4723,11 +4721,11 @@ void evaluateStage19(double*, double* J, const double*,
   c[5454] = c[2100] * c[2105] - c[2109] * c[2106];  // T_66,67
   c[5455] = w[77];  // wV_67
   // value 1521: row P_66, second-block column V_66
-  J[1521] = c[4305] * c[4948] - c[4307] * c[5447] - c[4306] * c[5453] + 2.0 * (c[2091] * c[5449])
+  J[1521] = -c[4307] * c[5447] + c[4305] * c[4948] - c[4306] * c[5453] + 2.0 * (c[2091] * c[5449])
       + c[5450] * c[4951] + c[5454] * c[5455];
   c[5456] = c[2115] * c[2105] + c[2119] * c[2106];  // T_67,66
   // value 1522: row P_67, second-block column V_66
-  J[1522] = J[465] * c[5447] - c[4308] * c[5453] + c[5456] * c[5455];
+  J[1522] = -c[4308] * c[5453] + J[465] * c[5447] + c[5456] * c[5455];
   // value 1523: row Q_65, second-block column V_66
   J[1523] = J[460] * c[4948] - c[4299] * c[5447] - c[5451] * c[4951];
   c[5457] = c[2100] * c[2106] + c[2109] * c[2105];  // -(U_66,67)
@@ -4741,7 +4739,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1526: row P_65, second-block column theta_66
   J[1526] = c[4296] * c[4948] + J[469] * c[5447] - c[4289] * c[4951] + J[463] * c[5449];
   // value 1527: row P_66, second-block column theta_66
-  J[1527] = c[4298] * c[4948] - c[4312] * c[5447] + c[4311] * c[5453] - c[4307] * c[5449]
+  J[1527] = -c[4312] * c[5447] + c[4298] * c[4948] + c[4311] * c[5453] - c[4307] * c[5449]
       - c[4291] * c[4951] + c[4319] * c[5455];
   // value 1528: row P_67, second-block column theta_66
   J[1528] = c[4313] * c[5453] + J[471] * c[5447] + c[4320] * c[5455] + J[465] * c[5449];
@@ -4757,11 +4755,11 @@ void evaluateStage19(double*, double* J, const double*,
   J[1532] = c[4319] * c[5447] + J[475] * c[5453] + c[5454] * c[5449];
   c[5459] = c[2123] * c[2126] - c[2130] * c[2127];  // T_67,68
   // value 1533: row P_67, second-block column V_67
-  J[1533] = c[4320] * c[5447] - c[4322] * c[5453] - c[4321] * c[4963] + 2.0 * (c[2114] * c[5455])
+  J[1533] = -c[4322] * c[5453] + c[4320] * c[5447] - c[4321] * c[4963] + 2.0 * (c[2114] * c[5455])
       + c[5456] * c[5449] + c[5459] * c[4966];
   c[5460] = c[2160] * c[2126] + c[2164] * c[2127];  // T_68,67
   // value 1534: row P_68, second-block column V_67
-  J[1534] = J[477] * c[5453] - c[4323] * c[4963] + c[5460] * c[4966];
+  J[1534] = -c[4323] * c[4963] + J[477] * c[5453] + c[5460] * c[4966];
   // value 1535: row Q_66, second-block column V_67
   J[1535] = J[472] * c[5447] - c[4314] * c[5453] - c[5457] * c[5449];
   c[5461] = c[2123] * c[2127] + c[2130] * c[2126];  // -(U_67,68)
@@ -4775,7 +4773,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1538: row P_66, second-block column theta_67
   J[1538] = c[4311] * c[5447] + J[481] * c[5453] - c[4306] * c[5449] + J[475] * c[5455];
   // value 1539: row P_67, second-block column theta_67
-  J[1539] = c[4313] * c[5447] - c[4327] * c[5453] + c[4326] * c[4963] - c[4322] * c[5455]
+  J[1539] = -c[4327] * c[5453] + c[4313] * c[5447] + c[4326] * c[4963] - c[4322] * c[5455]
       - c[4308] * c[5449] + c[4335] * c[4966];
   // value 1540: row P_68, second-block column theta_67
   J[1540] = c[4328] * c[4963] + J[483] * c[5453] + c[4339] * c[4966] + J[477] * c[5455];
@@ -4796,7 +4794,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1547: row P_67, second-block column V_68
   J[1547] = c[4335] * c[5453] + J[489] * c[4963] + c[5459] * c[5455];
   // value 1548: row P_68, second-block column V_68
-  J[1548] = c[4336] * c[4958] - c[4340] * c[4963] + c[4337] * c[4975] + c[4338] * c[4994]
+  J[1548] = -c[4340] * c[4963] + c[4336] * c[4958] + c[4337] * c[4975] + c[4338] * c[4994]
       + c[4339] * c[5453] + 2.0 * (c[2135] * c[4966]) + c[5460] * c[5455];
   // value 1549: row Q_67, second-block column V_68
   J[1549] = J[487] * c[5453] - c[4329] * c[4963] - c[5461] * c[5455];
@@ -4813,7 +4811,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1554: row P_67, second-block column theta_68
   J[1554] = c[4326] * c[5453] + J[496] * c[4963] - c[4321] * c[5455] + J[489] * c[4966];
   // value 1555: row P_68, second-block column theta_68
-  J[1555] = c[4344] * c[4958] - c[4347] * c[4963] + c[4345] * c[4975] + c[4346] * c[4994]
+  J[1555] = -c[4347] * c[4963] + c[4344] * c[4958] + c[4345] * c[4975] + c[4346] * c[4994]
       + c[4328] * c[5453] - c[4340] * c[4966] - c[4323] * c[5455];
   // value 1556: row Q_67, second-block column theta_68
   J[1556] = J[494] * c[5453] + c[4324] * c[4963] - c[4316] * c[5455] - c[4329] * c[4966];
@@ -4825,11 +4823,11 @@ void evaluateStage19(double*, double* J, const double*,
   J[1558] = c[4999] * c[4978] - c[4999] * c[4996];
   c[5463] = c[2178] * c[2181] - c[2185] * c[2182];  // T_69,70
   // value 1559: row P_69, second-block column V_69
-  J[1559] = c[4352] * c[4978] - c[4354] * c[4996] - c[4353] * c[5011] + 2.0 * (c[2169] * c[5000])
+  J[1559] = -c[4354] * c[4996] + c[4352] * c[4978] - c[4353] * c[5011] + 2.0 * (c[2169] * c[5000])
       + c[5463] * c[5016];
   c[5464] = c[2199] * c[2181] + c[2203] * c[2182];  // T_70,69
   // value 1560: row P_70, second-block column V_69
-  J[1560] = J[502] * c[4996] - c[4355] * c[5011] + c[5464] * c[5016];
+  J[1560] = -c[4355] * c[5011] + J[502] * c[4996] + c[5464] * c[5016];
   c[5465] = c[2178] * c[2182] + c[2185] * c[2181];  // -(U_69,70)
   // value 1561: row Q_69, second-block column V_69
   J[1561] = c[4350] * c[4996] - c[4348] * c[4978] - c[4349] * c[5011] - 2.0 * (c[3457] * c[5000])
@@ -4841,7 +4839,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1563: row P_14, second-block column theta_69
   J[1563] = c[4992] * c[4978] - c[4997] - c[5001];
   // value 1564: row P_69, second-block column theta_69
-  J[1564] = c[4359] * c[4978] - c[4361] * c[4996] + c[4360] * c[5011] - c[4354] * c[5000]
+  J[1564] = -c[4361] * c[4996] + c[4359] * c[4978] + c[4360] * c[5011] - c[4354] * c[5000]
       + c[4367] * c[5016];
   // value 1565: row P_70, second-block column theta_69
   J[1565] = c[4362] * c[5011] + J[507] * c[4996] + c[4369] * c[5016] + J[502] * c[5000];
@@ -4856,7 +4854,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1569: row P_69, second-block column V_70
   J[1569] = c[4367] * c[4996] + J[511] * c[5011] + c[5463] * c[5000];
   // value 1570: row P_70, second-block column V_70
-  J[1570] = c[4368] * c[5008] - c[4370] * c[5011] + c[4369] * c[4996] + 2.0 * (c[2190] * c[5016])
+  J[1570] = -c[4370] * c[5011] + c[4368] * c[5008] + c[4369] * c[4996] + 2.0 * (c[2190] * c[5016])
       + c[5464] * c[5000];
   // value 1571: row Q_69, second-block column V_70
   J[1571] = J[509] * c[4996] - c[4363] * c[5011] - c[5465] * c[5000];
@@ -4869,7 +4867,7 @@ void evaluateStage19(double*, double* J, const double*,
   // value 1574: row P_69, second-block column theta_70
   J[1574] = c[4360] * c[4996] + J[516] * c[5011] - c[4353] * c[5000] + J[511] * c[5016];
   // value 1575: row P_70, second-block column theta_70
-  J[1575] = c[4372] * c[5008] - c[4373] * c[5011] + c[4362] * c[4996] - c[4370] * c[5016]
+  J[1575] = -c[4373] * c[5011] + c[4372] * c[5008] + c[4362] * c[4996] - c[4370] * c[5016]
       - c[4355] * c[5000];
   // value 1576: row Q_69, second-block column theta_70
   J[1576] = J[514] * c[4996] + c[4357] * c[5011] - c[4349] * c[5000] - c[4363] * c[5016];
@@ -4885,11 +4883,11 @@ void evaluateStage19(double*, double* J, const double*,
   J[1580] = c[4381] * c[4918] + J[523] * c[4859] + c[5443] * c[4928];
   c[5467] = c[2233] * c[2236] - c[2240] * c[2237];  // T_71,75
   // value 1581: row P_71, second-block column V_71
-  J[1581] = c[4382] * c[4855] - c[4386] * c[4859] + c[4383] * c[4976] + c[4384] * c[4918]
+  J[1581] = -c[4386] * c[4859] + c[4382] * c[4855] + c[4383] * c[4976] + c[4384] * c[4918]
       - c[4385] * c[5233] + 2.0 * (c[2208] * c[4867]) + c[5444] * c[4928] + c[5467] * c[5238];
   c[5468] = c[2352] * c[2236] + c[2356] * c[2237];  // T_75,71
   // value 1582: row P_75, second-block column V_71
-  J[1582] = J[525] * c[4859] - c[4387] * c[5233] + c[5468] * c[5238];
+  J[1582] = -c[4387] * c[5233] + J[525] * c[4859] + c[5468] * c[5238];
   // value 1583: row Q_64, second-block column V_71
   J[1583] = J[520] * c[4918] - c[4374] * c[4859] - c[5445] * c[4928];
   c[5469] = c[2233] * c[2237] + c[2240] * c[2236];  // -(U_71,75)
@@ -4915,7 +4913,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1588: row P_64, second-block column theta_71
   J[1588] = c[4281] * c[4918] + J[531] * c[4859] - c[4270] * c[4928] + J[523] * c[4867];
   // value 1589: row P_71, second-block column theta_71
-  J[1589] = c[4392] * c[4855] - c[4395] * c[4859] + c[4393] * c[4976] + c[4283] * c[4918]
+  J[1589] = -c[4395] * c[4859] + c[4392] * c[4855] + c[4393] * c[4976] + c[4283] * c[4918]
       + c[4394] * c[5233] - c[4386] * c[4867] - c[4272] * c[4928] + c[4468] * c[5238];
   // value 1590: row P_75, second-block column theta_71
   J[1590] = c[4396] * c[5233] + J[533] * c[4859] + c[4471] * c[5238] + J[525] * c[4867];
@@ -4931,11 +4929,11 @@ void evaluateStage20(double*, double* J, const double*,
   J[1594] = c[4930] * c[4912] - c[4930] * c[4920];
   c[5471] = c[2254] * c[2257] - c[2261] * c[2258];  // T_72,74
   // value 1595: row P_72, second-block column V_72
-  J[1595] = c[4401] * c[4912] - c[4403] * c[4920] - c[4402] * c[5037] + 2.0 * (c[2245] * c[4931])
+  J[1595] = -c[4403] * c[4920] + c[4401] * c[4912] - c[4402] * c[5037] + 2.0 * (c[2245] * c[4931])
       + c[5471] * c[5042];
   c[5472] = c[2304] * c[2257] + c[2308] * c[2258];  // T_74,72
   // value 1596: row P_74, second-block column V_72
-  J[1596] = J[538] * c[4920] - c[4404] * c[5037] + c[5472] * c[5042];
+  J[1596] = -c[4404] * c[5037] + J[538] * c[4920] + c[5472] * c[5042];
   c[5473] = c[2254] * c[2258] + c[2261] * c[2257];  // -(U_72,74)
   // value 1597: row Q_72, second-block column V_72
   J[1597] = c[4399] * c[4920] - c[4397] * c[4912] - c[4398] * c[5037] - 2.0 * (c[3476] * c[4931])
@@ -4947,7 +4945,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1599: row P_8, second-block column theta_72
   J[1599] = c[4911] * c[4912] - c[4921] - c[4932];
   // value 1600: row P_72, second-block column theta_72
-  J[1600] = c[4408] * c[4912] - c[4410] * c[4920] + c[4409] * c[5037] - c[4403] * c[4931]
+  J[1600] = -c[4410] * c[4920] + c[4408] * c[4912] + c[4409] * c[5037] - c[4403] * c[4931]
       + c[4438] * c[5042];
   // value 1601: row P_74, second-block column theta_72
   J[1601] = c[4411] * c[5037] + J[543] * c[4920] + c[4442] * c[5042] + J[538] * c[4931];
@@ -4961,11 +4959,11 @@ void evaluateStage20(double*, double* J, const double*,
   J[1604] = c[5052] * c[5035] - c[5052] * c[5050];
   c[5475] = c[2275] * c[2278] - c[2282] * c[2279];  // T_73,74
   // value 1605: row P_73, second-block column V_73
-  J[1605] = c[4416] * c[5035] - c[4418] * c[5050] - c[4417] * c[5037] + 2.0 * (c[2266] * c[5053])
+  J[1605] = -c[4418] * c[5050] + c[4416] * c[5035] - c[4417] * c[5037] + 2.0 * (c[2266] * c[5053])
       + c[5475] * c[5042];
   c[5476] = c[2312] * c[2278] + c[2316] * c[2279];  // T_74,73
   // value 1606: row P_74, second-block column V_73
-  J[1606] = J[548] * c[5050] - c[4419] * c[5037] + c[5476] * c[5042];
+  J[1606] = -c[4419] * c[5037] + J[548] * c[5050] + c[5476] * c[5042];
   c[5477] = c[2275] * c[2279] + c[2282] * c[2278];  // -(U_73,74)
   // value 1607: row Q_73, second-block column V_73
   J[1607] = c[4414] * c[5050] - c[4412] * c[5035] - c[4413] * c[5037] - 2.0 * (c[3481] * c[5053])
@@ -4977,7 +4975,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1609: row P_18, second-block column theta_73
   J[1609] = c[5049] * c[5035] - c[5051] - c[5054];
   // value 1610: row P_73, second-block column theta_73
-  J[1610] = c[4423] * c[5035] - c[4425] * c[5050] + c[4424] * c[5037] - c[4418] * c[5053]
+  J[1610] = -c[4425] * c[5050] + c[4423] * c[5035] + c[4424] * c[5037] - c[4418] * c[5053]
       + c[4439] * c[5042];
   // value 1611: row P_74, second-block column theta_73
   J[1611] = c[4426] * c[5037] + J[553] * c[5050] + c[4443] * c[5042] + J[548] * c[5053];
@@ -4998,15 +4996,15 @@ void evaluateStage20(double*, double* J, const double*,
   c[5479] = c[2320] * c[2323] - c[2327] * c[2324];  // T_74,75
   c[5480] = c[2331] * c[2334] - c[2338] * c[2335];  // T_74,76
   // value 1618: row P_74, second-block column V_74
-  J[1618] = c[4440] * c[4946] - c[4446] * c[5037] + c[4441] * c[5059] + c[4442] * c[4920]
+  J[1618] = -c[4446] * c[5037] + c[4440] * c[4946] + c[4441] * c[5059] + c[4442] * c[4920]
       + c[4443] * c[5050] - c[4444] * c[5233] - c[4445] * c[5063] + 2.0 * (c[2287] * c[5042])
       + c[5472] * c[4931] + c[5476] * c[5053] + c[5479] * c[5238] + c[5480] * c[5070];
   c[5481] = c[2360] * c[2323] + c[2364] * c[2324];  // T_75,74
   // value 1619: row P_75, second-block column V_74
-  J[1619] = J[564] * c[5037] - c[4447] * c[5233] + c[5481] * c[5238];
+  J[1619] = -c[4447] * c[5233] + J[564] * c[5037] + c[5481] * c[5238];
   c[5482] = c[2378] * c[2334] + c[2382] * c[2335];  // T_76,74
   // value 1620: row P_76, second-block column V_74
-  J[1620] = J[565] * c[5037] - c[4448] * c[5063] + c[5482] * c[5070];
+  J[1620] = -c[4448] * c[5063] + J[565] * c[5037] + c[5482] * c[5070];
   // value 1621: row Q_72, second-block column V_74
   J[1621] = J[556] * c[4920] - c[4427] * c[5037] - c[5473] * c[4931];
   // value 1622: row Q_73, second-block column V_74
@@ -5033,7 +5031,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1629: row P_73, second-block column theta_74
   J[1629] = c[4424] * c[5050] + J[574] * c[5037] - c[4417] * c[5053] + J[562] * c[5042];
   // value 1630: row P_74, second-block column theta_74
-  J[1630] = c[4455] * c[4946] - c[4459] * c[5037] + c[4456] * c[5059] + c[4411] * c[4920]
+  J[1630] = -c[4459] * c[5037] + c[4455] * c[4946] + c[4456] * c[5059] + c[4411] * c[4920]
       + c[4426] * c[5050] + c[4457] * c[5233] + c[4458] * c[5063] - c[4446] * c[5042]
       - c[4404] * c[4931] - c[4419] * c[5053] + c[4469] * c[5238] + c[4479] * c[5070];
   // value 1631: row P_75, second-block column theta_74
@@ -5060,7 +5058,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1640: row P_74, second-block column V_75
   J[1640] = c[4469] * c[5037] + J[583] * c[5233] + c[5479] * c[5042];
   // value 1641: row P_75, second-block column V_75
-  J[1641] = c[4470] * c[5231] - c[4473] * c[5233] + c[4471] * c[4859] + c[4472] * c[5037]
+  J[1641] = -c[4473] * c[5233] + c[4470] * c[5231] + c[4471] * c[4859] + c[4472] * c[5037]
       + 2.0 * (c[2343] * c[5238]) + c[5468] * c[4867] + c[5481] * c[5042];
   // value 1642: row Q_71, second-block column V_75
   J[1642] = J[579] * c[4859] - c[4462] * c[5233] - c[5469] * c[4867];
@@ -5077,7 +5075,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1647: row P_74, second-block column theta_75
   J[1647] = c[4457] * c[5037] + J[590] * c[5233] - c[4444] * c[5042] + J[583] * c[5238];
   // value 1648: row P_75, second-block column theta_75
-  J[1648] = c[3971] * c[5231] - c[4474] * c[5233] + c[4396] * c[4859] + c[4460] * c[5037]
+  J[1648] = -c[4474] * c[5233] + c[3971] * c[5231] + c[4396] * c[4859] + c[4460] * c[5037]
       - c[4473] * c[5238] - c[4387] * c[4867] - c[4447] * c[5042];
   // value 1649: row Q_71, second-block column theta_75
   J[1649] = J[586] * c[4859] + c[4390] * c[5233] - c[4378] * c[4867] - c[4462] * c[5238];
@@ -5092,7 +5090,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1653: row P_74, second-block column V_76
   J[1653] = c[4479] * c[5037] + J[595] * c[5063] + c[5480] * c[5042];
   // value 1654: row P_76, second-block column V_76
-  J[1654] = c[4480] * c[5059] - c[4482] * c[5063] + c[4481] * c[5037] + 2.0 * (c[2369] * c[5070])
+  J[1654] = -c[4482] * c[5063] + c[4480] * c[5059] + c[4481] * c[5037] + 2.0 * (c[2369] * c[5070])
       + c[5482] * c[5042];
   // value 1655: row Q_74, second-block column V_76
   J[1655] = J[593] * c[5037] - c[4475] * c[5063] - c[5484] * c[5042];
@@ -5105,7 +5103,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1658: row P_74, second-block column theta_76
   J[1658] = c[4458] * c[5037] + J[600] * c[5063] - c[4445] * c[5042] + J[595] * c[5070];
   // value 1659: row P_76, second-block column theta_76
-  J[1659] = c[4484] * c[5059] - c[4485] * c[5063] + c[4461] * c[5037] - c[4482] * c[5070]
+  J[1659] = -c[4485] * c[5063] + c[4484] * c[5059] + c[4461] * c[5037] - c[4482] * c[5070]
       - c[4448] * c[5042];
   // value 1660: row Q_74, second-block column theta_76
   J[1660] = J[598] * c[5037] + c[4452] * c[5063] - c[4434] * c[5042] - c[4475] * c[5070];
@@ -5118,7 +5116,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1663: row P_20, second-block column V_77
   J[1663] = c[5082] * c[5060] - c[5082] * c[5065];
   // value 1664: row P_77, second-block column V_77
-  J[1664] = c[4489] * c[5059] - c[4491] * c[5065] + c[4490] * c[5060] + 2.0 * (c[2387] * c[5073]);
+  J[1664] = -c[4491] * c[5065] + c[4489] * c[5059] + c[4490] * c[5060] + 2.0 * (c[2387] * c[5073]);
   // value 1665: row Q_77, second-block column V_77
   J[1665] = c[4488] * c[5065] - c[4486] * c[5059] - c[4487] * c[5060] - 2.0 * (c[3511] * c[5073]);
   // -- second-block column theta_77 (279) --
@@ -5127,7 +5125,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1667: row P_20, second-block column theta_77
   J[1667] = c[5078] * c[5060] - c[5081] - c[5083];
   // value 1668: row P_77, second-block column theta_77
-  J[1668] = c[4494] * c[5059] - c[4496] * c[5065] + c[4495] * c[5060] - c[4491] * c[5073];
+  J[1668] = -c[4496] * c[5065] + c[4494] * c[5059] + c[4495] * c[5060] - c[4491] * c[5073];
   // value 1669: row Q_77, second-block column theta_77
   J[1669] = J[608] * c[5065] + J[110] * c[5059] + J[117] * c[5060] + c[4488] * c[5073];
   // -- second-block column V_78 (280) --
@@ -5137,11 +5135,11 @@ void evaluateStage20(double*, double* J, const double*,
   c[5488] = c[2414] * c[2419] - c[2423] * c[2420];  // T_78,79
   c[5489] = w[101];  // wV_79
   // value 1671: row P_78, second-block column V_78
-  J[1671] = c[4501] * c[4946] - c[4503] * c[5039] - c[4502] * c[5487] + 2.0 * (c[2405] * c[5045])
+  J[1671] = -c[4503] * c[5039] + c[4501] * c[4946] - c[4502] * c[5487] + 2.0 * (c[2405] * c[5045])
       + c[5488] * c[5489];
   c[5490] = c[2429] * c[2419] + c[2433] * c[2420];  // T_79,78
   // value 1672: row P_79, second-block column V_78
-  J[1672] = J[614] * c[5039] - c[4504] * c[5487] + c[5490] * c[5489];
+  J[1672] = -c[4504] * c[5487] + J[614] * c[5039] + c[5490] * c[5489];
   c[5491] = c[2414] * c[2420] + c[2423] * c[2419];  // -(U_78,79)
   // value 1673: row Q_78, second-block column V_78
   J[1673] = c[4499] * c[5039] - c[4497] * c[4946] - c[4498] * c[5487] - 2.0 * (c[3516] * c[5045])
@@ -5153,7 +5151,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1675: row P_17, second-block column theta_78
   J[1675] = c[5034] * c[4946] - c[5040] - c[5046];
   // value 1676: row P_78, second-block column theta_78
-  J[1676] = c[4508] * c[4946] - c[4510] * c[5039] + c[4509] * c[5487] - c[4503] * c[5045]
+  J[1676] = -c[4510] * c[5039] + c[4508] * c[4946] + c[4509] * c[5487] - c[4503] * c[5045]
       + c[4517] * c[5489];
   // value 1677: row P_79, second-block column theta_78
   J[1677] = c[4511] * c[5487] + J[619] * c[5039] + c[4518] * c[5489] + J[614] * c[5045];
@@ -5167,11 +5165,11 @@ void evaluateStage20(double*, double* J, const double*,
   J[1680] = c[4517] * c[5039] + J[623] * c[5487] + c[5488] * c[5045];
   c[5493] = c[2437] * c[2440] - c[2444] * c[2441];  // T_79,80
   // value 1681: row P_79, second-block column V_79
-  J[1681] = c[4518] * c[5039] - c[4520] * c[5487] - c[4519] * c[5090] + 2.0 * (c[2428] * c[5489])
+  J[1681] = -c[4520] * c[5487] + c[4518] * c[5039] - c[4519] * c[5090] + 2.0 * (c[2428] * c[5489])
       + c[5490] * c[5045] + c[5493] * c[5097];
   c[5494] = c[2466] * c[2440] + c[2470] * c[2441];  // T_80,79
   // value 1682: row P_80, second-block column V_79
-  J[1682] = J[625] * c[5487] - c[4521] * c[5090] + c[5494] * c[5097];
+  J[1682] = -c[4521] * c[5090] + J[625] * c[5487] + c[5494] * c[5097];
   // value 1683: row Q_78, second-block column V_79
   J[1683] = J[620] * c[5039] - c[4512] * c[5487] - c[5491] * c[5045];
   c[5495] = c[2437] * c[2441] + c[2444] * c[2440];  // -(U_79,80)
@@ -5185,7 +5183,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1686: row P_78, second-block column theta_79
   J[1686] = c[4509] * c[5039] + J[629] * c[5487] - c[4502] * c[5045] + J[623] * c[5489];
   // value 1687: row P_79, second-block column theta_79
-  J[1687] = c[4511] * c[5039] - c[4525] * c[5487] + c[4524] * c[5090] - c[4520] * c[5489]
+  J[1687] = -c[4525] * c[5487] + c[4511] * c[5039] + c[4524] * c[5090] - c[4520] * c[5489]
       - c[4504] * c[5045] + c[4532] * c[5097];
   // value 1688: row P_80, second-block column theta_79
   J[1688] = c[4526] * c[5090] + J[631] * c[5487] + c[4535] * c[5097] + J[625] * c[5489];
@@ -5204,7 +5202,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1694: row P_79, second-block column V_80
   J[1694] = c[4532] * c[5487] + J[636] * c[5090] + c[5493] * c[5489];
   // value 1695: row P_80, second-block column V_80
-  J[1695] = c[4533] * c[5089] - c[4536] * c[5090] + c[4534] * c[5079] + c[4535] * c[5487]
+  J[1695] = -c[4536] * c[5090] + c[4533] * c[5089] + c[4534] * c[5079] + c[4535] * c[5487]
       + 2.0 * (c[2449] * c[5097]) + c[5494] * c[5489];
   // value 1696: row Q_79, second-block column V_80
   J[1696] = J[634] * c[5487] - c[4527] * c[5090] - c[5495] * c[5489];
@@ -5219,7 +5217,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1700: row P_79, second-block column theta_80
   J[1700] = c[4524] * c[5487] + J[642] * c[5090] - c[4519] * c[5489] + J[636] * c[5097];
   // value 1701: row P_80, second-block column theta_80
-  J[1701] = c[4539] * c[5089] - c[4541] * c[5090] + c[4540] * c[5079] + c[4526] * c[5487]
+  J[1701] = -c[4541] * c[5090] + c[4539] * c[5089] + c[4540] * c[5079] + c[4526] * c[5487]
       - c[4536] * c[5097] - c[4521] * c[5489];
   // value 1702: row Q_79, second-block column theta_80
   J[1702] = J[640] * c[5487] + c[4522] * c[5090] - c[4514] * c[5489] - c[4527] * c[5097];
@@ -5235,7 +5233,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1706: row P_22, second-block column V_81
   J[1706] = c[5125] * c[5079] - c[5125] * c[5092];
   // value 1707: row P_81, second-block column V_81
-  J[1707] = c[4545] * c[5089] - c[4547] * c[5092] + c[4546] * c[5079] + 2.0 * (c[2475] * c[5100]);
+  J[1707] = -c[4547] * c[5092] + c[4545] * c[5089] + c[4546] * c[5079] + 2.0 * (c[2475] * c[5100]);
   // value 1708: row Q_81, second-block column V_81
   J[1708] = c[4544] * c[5092] - c[4542] * c[5089] - c[4543] * c[5079] - 2.0 * (c[3533] * c[5100]);
   // -- second-block column theta_81 (287) --
@@ -5246,7 +5244,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1711: row P_22, second-block column theta_81
   J[1711] = c[5108] * c[5079] - c[5117] - c[5126];
   // value 1712: row P_81, second-block column theta_81
-  J[1712] = c[4550] * c[5089] - c[4552] * c[5092] + c[4551] * c[5079] - c[4547] * c[5100];
+  J[1712] = -c[4552] * c[5092] + c[4550] * c[5089] + c[4551] * c[5079] - c[4547] * c[5100];
   // value 1713: row Q_81, second-block column theta_81
   J[1713] = J[652] * c[5092] + J[121] * c[5089] + J[132] * c[5079] + c[4544] * c[5100];
   // -- second-block column V_82 (288) --
@@ -5255,7 +5253,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1715: row P_22, second-block column V_82
   J[1715] = c[5127] * c[5079] - c[5127] * c[5094];
   // value 1716: row P_82, second-block column V_82
-  J[1716] = c[4556] * c[5089] - c[4558] * c[5094] + c[4557] * c[5079] + 2.0 * (c[2501] * c[5103]);
+  J[1716] = -c[4558] * c[5094] + c[4556] * c[5089] + c[4557] * c[5079] + 2.0 * (c[2501] * c[5103]);
   // value 1717: row Q_82, second-block column V_82
   J[1717] = c[4555] * c[5094] - c[4553] * c[5089] - c[4554] * c[5079] - 2.0 * (c[3540] * c[5103]);
   // -- second-block column theta_82 (289) --
@@ -5264,7 +5262,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1719: row P_22, second-block column theta_82
   J[1719] = c[5109] * c[5079] - c[5118] - c[5128];
   // value 1720: row P_82, second-block column theta_82
-  J[1720] = c[4561] * c[5089] - c[4563] * c[5094] + c[4562] * c[5079] - c[4558] * c[5103];
+  J[1720] = -c[4563] * c[5094] + c[4561] * c[5089] + c[4562] * c[5079] - c[4558] * c[5103];
   // value 1721: row Q_82, second-block column theta_82
   J[1721] = J[660] * c[5094] + J[122] * c[5089] + J[133] * c[5079] + c[4555] * c[5103];
   // -- second-block column V_83 (290) --
@@ -5272,11 +5270,11 @@ void evaluateStage20(double*, double* J, const double*,
   J[1722] = c[5129] * c[5079] - c[5129] * c[5119];
   c[5498] = c[2528] * c[2531] - c[2535] * c[2532];  // T_83,87
   // value 1723: row P_83, second-block column V_83
-  J[1723] = c[4568] * c[5079] - c[4570] * c[5119] - c[4569] * c[5172] + 2.0 * (c[2519] * c[5130])
+  J[1723] = -c[4570] * c[5119] + c[4568] * c[5079] - c[4569] * c[5172] + 2.0 * (c[2519] * c[5130])
       + c[5498] * c[5177];
   c[5499] = c[2622] * c[2531] + c[2626] * c[2532];  // T_87,83
   // value 1724: row P_87, second-block column V_83
-  J[1724] = J[666] * c[5119] - c[4571] * c[5172] + c[5499] * c[5177];
+  J[1724] = -c[4571] * c[5172] + J[666] * c[5119] + c[5499] * c[5177];
   c[5500] = c[2528] * c[2532] + c[2535] * c[2531];  // -(U_83,87)
   // value 1725: row Q_83, second-block column V_83
   J[1725] = c[4566] * c[5119] - c[4564] * c[5079] - c[4565] * c[5172] - 2.0 * (c[3545] * c[5130])
@@ -5288,7 +5286,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1727: row P_22, second-block column theta_83
   J[1727] = c[5110] * c[5079] - c[5120] - c[5131];
   // value 1728: row P_83, second-block column theta_83
-  J[1728] = c[4575] * c[5079] - c[4577] * c[5119] + c[4576] * c[5172] - c[4570] * c[5130]
+  J[1728] = -c[4577] * c[5119] + c[4575] * c[5079] + c[4576] * c[5172] - c[4570] * c[5130]
       + c[4632] * c[5177];
   // value 1729: row P_87, second-block column theta_83
   J[1729] = c[4578] * c[5172] + J[671] * c[5119] + c[4634] * c[5177] + J[666] * c[5130];
@@ -5305,14 +5303,14 @@ void evaluateStage20(double*, double* J, const double*,
   c[5504] = w[113];  // wV_85
   c[5505] = c[2562] * c[2565] - c[2569] * c[2566];  // T_84,88
   // value 1733: row P_84, second-block column V_84
-  J[1733] = c[4585] * c[5079] - c[4588] * c[5121] - c[4586] * c[5502] - c[4587] * c[5174]
+  J[1733] = -c[4588] * c[5121] + c[4585] * c[5079] - c[4586] * c[5502] - c[4587] * c[5174]
       + 2.0 * (c[2540] * c[5133]) + c[5503] * c[5504] + c[5505] * c[5180];
   c[5506] = c[2575] * c[2554] + c[2579] * c[2555];  // T_85,84
   // value 1734: row P_85, second-block column V_84
-  J[1734] = J[677] * c[5121] - c[4589] * c[5502] + c[5506] * c[5504];
+  J[1734] = -c[4589] * c[5502] + J[677] * c[5121] + c[5506] * c[5504];
   c[5507] = c[2640] * c[2565] + c[2644] * c[2566];  // T_88,84
   // value 1735: row P_88, second-block column V_84
-  J[1735] = J[678] * c[5121] - c[4590] * c[5174] + c[5507] * c[5180];
+  J[1735] = -c[4590] * c[5174] + J[678] * c[5121] + c[5507] * c[5180];
   c[5508] = c[2549] * c[2555] + c[2558] * c[2554];  // -(U_84,85)
   c[5509] = c[2562] * c[2566] + c[2569] * c[2565];  // -(U_84,88)
   // value 1736: row Q_84, second-block column V_84
@@ -5328,7 +5326,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1739: row P_22, second-block column theta_84
   J[1739] = c[5111] * c[5079] - c[5122] - c[5134];
   // value 1740: row P_84, second-block column theta_84
-  J[1740] = c[4596] * c[5079] - c[4599] * c[5121] + c[4597] * c[5502] + c[4598] * c[5174]
+  J[1740] = -c[4599] * c[5121] + c[4596] * c[5079] + c[4597] * c[5502] + c[4598] * c[5174]
       - c[4588] * c[5133] + c[4607] * c[5504] + c[4641] * c[5180];
   // value 1741: row P_85, second-block column theta_84
   J[1741] = c[4600] * c[5502] + J[684] * c[5121] + c[4608] * c[5504] + J[677] * c[5133];
@@ -5346,11 +5344,11 @@ void evaluateStage20(double*, double* J, const double*,
   J[1746] = c[4607] * c[5121] + J[689] * c[5502] + c[5503] * c[5133];
   c[5512] = c[2583] * c[2586] - c[2590] * c[2587];  // T_85,86
   // value 1747: row P_85, second-block column V_85
-  J[1747] = c[4608] * c[5121] - c[4610] * c[5502] - c[4609] * c[5149] + 2.0 * (c[2574] * c[5504])
+  J[1747] = -c[4610] * c[5502] + c[4608] * c[5121] - c[4609] * c[5149] + 2.0 * (c[2574] * c[5504])
       + c[5506] * c[5133] + c[5512] * c[5152];
   c[5513] = c[2604] * c[2586] + c[2608] * c[2587];  // T_86,85
   // value 1748: row P_86, second-block column V_85
-  J[1748] = J[691] * c[5502] - c[4611] * c[5149] + c[5513] * c[5152];
+  J[1748] = -c[4611] * c[5149] + J[691] * c[5502] + c[5513] * c[5152];
   // value 1749: row Q_84, second-block column V_85
   J[1749] = J[686] * c[5121] - c[4602] * c[5502] - c[5508] * c[5133];
   c[5514] = c[2583] * c[2587] + c[2590] * c[2586];  // -(U_85,86)
@@ -5364,7 +5362,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1752: row P_84, second-block column theta_85
   J[1752] = c[4597] * c[5121] + J[695] * c[5502] - c[4586] * c[5133] + J[689] * c[5504];
   // value 1753: row P_85, second-block column theta_85
-  J[1753] = c[4600] * c[5121] - c[4615] * c[5502] + c[4614] * c[5149] - c[4610] * c[5504]
+  J[1753] = -c[4615] * c[5502] + c[4600] * c[5121] + c[4614] * c[5149] - c[4610] * c[5504]
       - c[4589] * c[5133] + c[4621] * c[5152];
   // value 1754: row P_86, second-block column theta_85
   J[1754] = c[4616] * c[5149] + J[697] * c[5502] + c[4623] * c[5152] + J[691] * c[5504];
@@ -5381,7 +5379,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1759: row P_85, second-block column V_86
   J[1759] = c[4621] * c[5502] + J[701] * c[5149] + c[5512] * c[5504];
   // value 1760: row P_86, second-block column V_86
-  J[1760] = c[4622] * c[5112] - c[4624] * c[5149] + c[4623] * c[5502] + 2.0 * (c[2595] * c[5152])
+  J[1760] = -c[4624] * c[5149] + c[4622] * c[5112] + c[4623] * c[5502] + 2.0 * (c[2595] * c[5152])
       + c[5513] * c[5504];
   // value 1761: row Q_85, second-block column V_86
   J[1761] = J[699] * c[5502] - c[4617] * c[5149] - c[5514] * c[5504];
@@ -5394,7 +5392,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1764: row P_85, second-block column theta_86
   J[1764] = c[4614] * c[5502] + J[706] * c[5149] - c[4609] * c[5504] + J[701] * c[5152];
   // value 1765: row P_86, second-block column theta_86
-  J[1765] = c[4626] * c[5112] - c[4627] * c[5149] + c[4616] * c[5502] - c[4624] * c[5152]
+  J[1765] = -c[4627] * c[5149] + c[4626] * c[5112] + c[4616] * c[5502] - c[4624] * c[5152]
       - c[4611] * c[5504];
   // value 1766: row Q_85, second-block column theta_86
   J[1766] = J[704] * c[5502] + c[4612] * c[5149] - c[4604] * c[5504] - c[4617] * c[5152];
@@ -5407,7 +5405,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1769: row P_83, second-block column V_87
   J[1769] = c[4632] * c[5119] + J[711] * c[5172] + c[5498] * c[5130];
   // value 1770: row P_87, second-block column V_87
-  J[1770] = c[4633] * c[5145] - c[4635] * c[5172] + c[4634] * c[5119] + 2.0 * (c[2613] * c[5177])
+  J[1770] = -c[4635] * c[5172] + c[4633] * c[5145] + c[4634] * c[5119] + 2.0 * (c[2613] * c[5177])
       + c[5499] * c[5130];
   // value 1771: row Q_83, second-block column V_87
   J[1771] = J[709] * c[5119] - c[4628] * c[5172] - c[5500] * c[5130];
@@ -5420,7 +5418,7 @@ void evaluateStage20(double*, double* J, const double*,
   // value 1774: row P_83, second-block column theta_87
   J[1774] = c[4576] * c[5119] + J[716] * c[5172] - c[4569] * c[5130] + J[711] * c[5177];
   // value 1775: row P_87, second-block column theta_87
-  J[1775] = c[3937] * c[5145] - c[4636] * c[5172] + c[4578] * c[5119] - c[4635] * c[5177]
+  J[1775] = -c[4636] * c[5172] + c[3937] * c[5145] + c[4578] * c[5119] - c[4635] * c[5177]
       - c[4571] * c[5130];
   // value 1776: row Q_83, second-block column theta_87
   J[1776] = J[714] * c[5119] + c[4573] * c[5172] - c[4565] * c[5130] - c[4628] * c[5177];
