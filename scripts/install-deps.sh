@@ -29,4 +29,4 @@ for package in "${missing[@]}"; do
   esac
 done
 apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+apt-get install -y -qq "${missing[@]}" >/dev/null
