@@ -81,8 +81,8 @@ def compare_arrays(native, win32, ulps):
 
 def check_expected(label, outputs, expected):
     problems = []
-    for spec in expected:
-        index, _, values = spec.partition("=")
+    for expectation in expected:
+        index, _, values = expectation.partition("=")
         want = [float(v) for v in values.split(",")]
         k = int(index)
         if k > len(outputs) or outputs[k - 1].real != want:
