@@ -16,7 +16,9 @@ cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest -j"$jobs" --output-on-failure)
 
 echo "== full build and every test"
-cmake -S . -B build >/dev/null
+# The main job may have configured build/ without tests: switch them back on, and let the
+# Win32 part see again which tools the machine has.
+cmake -S . -B build -DPF_BUILD_TESTS=ON -DPF_BUILD_BENCHMARKS=ON -UPF_BUILD_WIN32 >/dev/null
 cmake --build build -j"$jobs"
 cd build
 ctest -j"$jobs" --output-on-failure
