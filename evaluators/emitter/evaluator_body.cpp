@@ -544,6 +544,17 @@ EvaluatorBody BodyWriter::run() {
             number(cellOffset(neq - 1, q)) + ") --");
     for (int r = 0; r < neq; ++r) {
       const int k = cellOffset(r, q);
+      if (!ix_.structurallyNonzero(r, q) && r + 1 < neq && !ix_.structurallyNonzero(r + 1, q)) {
+        // Two structural zeros in a row: one store (structural_zeros.h).
+        lines_.push_back("  powerflow::storeZeroPair(J + " + number(k) + ");");
+        stores_ += 2;
+        for (int z = k; z <= k + 1; ++z) {
+          stats_.cellValues[static_cast<std::size_t>(z)] = "0.0";
+          stored_[static_cast<std::size_t>(z)] = true;
+        }
+        ++r;
+        continue;
+      }
       std::vector<Piece> pieces;
       if (!ix_.structurallyNonzero(r, q)) {
         pieces = {{+1, "0.0"}};

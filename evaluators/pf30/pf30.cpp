@@ -45,6 +45,7 @@
 #include <cmath>
 
 #include "evaluators/common/dense_entry.h"
+#include "evaluators/common/structural_zeros.h"
 #include "evaluators/pf30/pf30.h"
 
 namespace pf30 {
@@ -960,118 +961,69 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_2_17 = G_2_17 * s_2_17 - B_2_17 * c_2_17;
   const double VVU_2_17 = VV_2_17 * U_2_17;
   J[1] = -VVU_2_17;  // P_2
-  J[2] = 0.0;
-  J[3] = 0.0;
-  J[4] = 0.0;
-  J[5] = 0.0;
-  J[6] = 0.0;
-  J[7] = 0.0;
-  J[8] = 0.0;
-  J[9] = 0.0;
-  J[10] = 0.0;
-  J[11] = 0.0;
-  J[12] = 0.0;
-  J[13] = 0.0;
-  J[14] = 0.0;
-  J[15] = 0.0;
+  powerflow::storeZeroPair(J + 2);
+  powerflow::storeZeroPair(J + 4);
+  powerflow::storeZeroPair(J + 6);
+  powerflow::storeZeroPair(J + 8);
+  powerflow::storeZeroPair(J + 10);
+  powerflow::storeZeroPair(J + 12);
+  powerflow::storeZeroPair(J + 14);
   J[16] = VVU_17_2;  // P_17
-  J[17] = 0.0;
-  J[18] = 0.0;
-  J[19] = 0.0;
-  J[20] = 0.0;
-  J[21] = 0.0;
-  J[22] = 0.0;
-  J[23] = 0.0;
-  J[24] = 0.0;
-  J[25] = 0.0;
-  J[26] = 0.0;
-  J[27] = 0.0;
-  J[28] = 0.0;
-  J[29] = 0.0;
-  J[30] = 0.0;
-  J[31] = 0.0;
-  J[32] = 0.0;
-  J[33] = 0.0;
-  J[34] = 0.0;
-  J[35] = 0.0;
-  J[36] = 0.0;
-  J[37] = 0.0;
-  J[38] = 0.0;
+  powerflow::storeZeroPair(J + 17);
+  powerflow::storeZeroPair(J + 19);
+  powerflow::storeZeroPair(J + 21);
+  powerflow::storeZeroPair(J + 23);
+  powerflow::storeZeroPair(J + 25);
+  powerflow::storeZeroPair(J + 27);
+  powerflow::storeZeroPair(J + 29);
+  powerflow::storeZeroPair(J + 31);
+  powerflow::storeZeroPair(J + 33);
+  powerflow::storeZeroPair(J + 35);
+  powerflow::storeZeroPair(J + 37);
   J[39] = 0.0;
   J[40] = -VVT_17_2;  // Q_17
-  J[41] = 0.0;
-  J[42] = 0.0;
-  J[43] = 0.0;
-  J[44] = 0.0;
-  J[45] = 0.0;
-  J[46] = 0.0;
-  J[47] = 0.0;
-  J[48] = 0.0;
-  J[49] = 0.0;
-  J[50] = 0.0;
-  J[51] = 0.0;
-  J[52] = 0.0;
+  powerflow::storeZeroPair(J + 41);
+  powerflow::storeZeroPair(J + 43);
+  powerflow::storeZeroPair(J + 45);
+  powerflow::storeZeroPair(J + 47);
+  powerflow::storeZeroPair(J + 49);
+  powerflow::storeZeroPair(J + 51);
   J[53] = 0.0;
   // -- first block, column theta_3 (J offsets 54-107) --
-  J[54] = 0.0;
-  J[55] = 0.0;
+  powerflow::storeZeroPair(J + 54);
   const double U_3_23 = G_3_23 * s_3_23 - B_3_23 * c_3_23;
   const double VVU_3_23 = VV_3_23 * U_3_23;
   J[56] = -VVU_3_23;  // P_3
-  J[57] = 0.0;
-  J[58] = 0.0;
-  J[59] = 0.0;
-  J[60] = 0.0;
-  J[61] = 0.0;
-  J[62] = 0.0;
-  J[63] = 0.0;
-  J[64] = 0.0;
-  J[65] = 0.0;
-  J[66] = 0.0;
-  J[67] = 0.0;
-  J[68] = 0.0;
-  J[69] = 0.0;
-  J[70] = 0.0;
-  J[71] = 0.0;
-  J[72] = 0.0;
-  J[73] = 0.0;
-  J[74] = 0.0;
+  powerflow::storeZeroPair(J + 57);
+  powerflow::storeZeroPair(J + 59);
+  powerflow::storeZeroPair(J + 61);
+  powerflow::storeZeroPair(J + 63);
+  powerflow::storeZeroPair(J + 65);
+  powerflow::storeZeroPair(J + 67);
+  powerflow::storeZeroPair(J + 69);
+  powerflow::storeZeroPair(J + 71);
+  powerflow::storeZeroPair(J + 73);
   J[75] = 0.0;
   J[76] = VVU_23_3;  // P_23
-  J[77] = 0.0;
-  J[78] = 0.0;
-  J[79] = 0.0;
-  J[80] = 0.0;
-  J[81] = 0.0;
-  J[82] = 0.0;
-  J[83] = 0.0;
-  J[84] = 0.0;
-  J[85] = 0.0;
-  J[86] = 0.0;
-  J[87] = 0.0;
-  J[88] = 0.0;
-  J[89] = 0.0;
-  J[90] = 0.0;
-  J[91] = 0.0;
-  J[92] = 0.0;
-  J[93] = 0.0;
-  J[94] = 0.0;
-  J[95] = 0.0;
-  J[96] = 0.0;
-  J[97] = 0.0;
-  J[98] = 0.0;
+  powerflow::storeZeroPair(J + 77);
+  powerflow::storeZeroPair(J + 79);
+  powerflow::storeZeroPair(J + 81);
+  powerflow::storeZeroPair(J + 83);
+  powerflow::storeZeroPair(J + 85);
+  powerflow::storeZeroPair(J + 87);
+  powerflow::storeZeroPair(J + 89);
+  powerflow::storeZeroPair(J + 91);
+  powerflow::storeZeroPair(J + 93);
+  powerflow::storeZeroPair(J + 95);
+  powerflow::storeZeroPair(J + 97);
   J[99] = 0.0;
   J[100] = -VVT_23_3;  // Q_23
-  J[101] = 0.0;
-  J[102] = 0.0;
-  J[103] = 0.0;
-  J[104] = 0.0;
-  J[105] = 0.0;
-  J[106] = 0.0;
+  powerflow::storeZeroPair(J + 101);
+  powerflow::storeZeroPair(J + 103);
+  powerflow::storeZeroPair(J + 105);
   J[107] = 0.0;
   // -- first block, column theta_4 (J offsets 108-161) --
-  J[108] = 0.0;
-  J[109] = 0.0;
+  powerflow::storeZeroPair(J + 108);
   J[110] = 0.0;
   const double U_4_24 = G_4_24 * s_4_24 - B_4_24 * c_4_24;
   const double VVU_4_24 = VV_4_24 * U_4_24;
@@ -1079,61 +1031,37 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double VVU_4_27 = VV_4_27 * U_4_27;
   const double sumVVU_4 = VVU_4_24 + VVU_4_27;
   J[111] = -sumVVU_4;  // P_4
-  J[112] = 0.0;
-  J[113] = 0.0;
-  J[114] = 0.0;
-  J[115] = 0.0;
-  J[116] = 0.0;
-  J[117] = 0.0;
-  J[118] = 0.0;
-  J[119] = 0.0;
-  J[120] = 0.0;
-  J[121] = 0.0;
-  J[122] = 0.0;
-  J[123] = 0.0;
-  J[124] = 0.0;
-  J[125] = 0.0;
-  J[126] = 0.0;
-  J[127] = 0.0;
-  J[128] = 0.0;
-  J[129] = 0.0;
+  powerflow::storeZeroPair(J + 112);
+  powerflow::storeZeroPair(J + 114);
+  powerflow::storeZeroPair(J + 116);
+  powerflow::storeZeroPair(J + 118);
+  powerflow::storeZeroPair(J + 120);
+  powerflow::storeZeroPair(J + 122);
+  powerflow::storeZeroPair(J + 124);
+  powerflow::storeZeroPair(J + 126);
+  powerflow::storeZeroPair(J + 128);
   J[130] = 0.0;
   J[131] = VVU_24_4;  // P_24
-  J[132] = 0.0;
-  J[133] = 0.0;
+  powerflow::storeZeroPair(J + 132);
   J[134] = VVU_27_4;  // P_27
-  J[135] = 0.0;
-  J[136] = 0.0;
-  J[137] = 0.0;
-  J[138] = 0.0;
-  J[139] = 0.0;
-  J[140] = 0.0;
-  J[141] = 0.0;
-  J[142] = 0.0;
-  J[143] = 0.0;
-  J[144] = 0.0;
-  J[145] = 0.0;
-  J[146] = 0.0;
-  J[147] = 0.0;
-  J[148] = 0.0;
-  J[149] = 0.0;
-  J[150] = 0.0;
-  J[151] = 0.0;
-  J[152] = 0.0;
-  J[153] = 0.0;
-  J[154] = 0.0;
+  powerflow::storeZeroPair(J + 135);
+  powerflow::storeZeroPair(J + 137);
+  powerflow::storeZeroPair(J + 139);
+  powerflow::storeZeroPair(J + 141);
+  powerflow::storeZeroPair(J + 143);
+  powerflow::storeZeroPair(J + 145);
+  powerflow::storeZeroPair(J + 147);
+  powerflow::storeZeroPair(J + 149);
+  powerflow::storeZeroPair(J + 151);
+  powerflow::storeZeroPair(J + 153);
   J[155] = -VVT_24_4;  // Q_24
-  J[156] = 0.0;
-  J[157] = 0.0;
+  powerflow::storeZeroPair(J + 156);
   J[158] = -VVT_27_4;  // Q_27
-  J[159] = 0.0;
-  J[160] = 0.0;
+  powerflow::storeZeroPair(J + 159);
   J[161] = 0.0;
   // -- first block, column theta_5 (J offsets 162-215) --
-  J[162] = 0.0;
-  J[163] = 0.0;
-  J[164] = 0.0;
-  J[165] = 0.0;
+  powerflow::storeZeroPair(J + 162);
+  powerflow::storeZeroPair(J + 164);
   const double U_5_6 = G_5_6 * s_5_6 - B_5_6 * c_5_6;
   const double VVU_5_6 = VV_5_6 * U_5_6;
   const double U_5_26 = G_5_26 * s_5_26 - B_5_26 * c_5_26;
@@ -1143,60 +1071,37 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_6_5 = -G_6_5 * s_5_6 - B_6_5 * c_5_6;
   const double VVU_6_5 = VV_5_6 * U_6_5;
   J[167] = VVU_6_5;  // P_6
-  J[168] = 0.0;
-  J[169] = 0.0;
-  J[170] = 0.0;
-  J[171] = 0.0;
-  J[172] = 0.0;
-  J[173] = 0.0;
-  J[174] = 0.0;
-  J[175] = 0.0;
-  J[176] = 0.0;
-  J[177] = 0.0;
-  J[178] = 0.0;
-  J[179] = 0.0;
-  J[180] = 0.0;
-  J[181] = 0.0;
-  J[182] = 0.0;
-  J[183] = 0.0;
-  J[184] = 0.0;
-  J[185] = 0.0;
+  powerflow::storeZeroPair(J + 168);
+  powerflow::storeZeroPair(J + 170);
+  powerflow::storeZeroPair(J + 172);
+  powerflow::storeZeroPair(J + 174);
+  powerflow::storeZeroPair(J + 176);
+  powerflow::storeZeroPair(J + 178);
+  powerflow::storeZeroPair(J + 180);
+  powerflow::storeZeroPair(J + 182);
+  powerflow::storeZeroPair(J + 184);
   J[186] = 0.0;
   J[187] = VVU_26_5;  // P_26
-  J[188] = 0.0;
-  J[189] = 0.0;
-  J[190] = 0.0;
-  J[191] = 0.0;
-  J[192] = 0.0;
-  J[193] = 0.0;
-  J[194] = 0.0;
-  J[195] = 0.0;
-  J[196] = 0.0;
-  J[197] = 0.0;
-  J[198] = 0.0;
-  J[199] = 0.0;
-  J[200] = 0.0;
-  J[201] = 0.0;
-  J[202] = 0.0;
-  J[203] = 0.0;
-  J[204] = 0.0;
-  J[205] = 0.0;
-  J[206] = 0.0;
-  J[207] = 0.0;
-  J[208] = 0.0;
-  J[209] = 0.0;
+  powerflow::storeZeroPair(J + 188);
+  powerflow::storeZeroPair(J + 190);
+  powerflow::storeZeroPair(J + 192);
+  powerflow::storeZeroPair(J + 194);
+  powerflow::storeZeroPair(J + 196);
+  powerflow::storeZeroPair(J + 198);
+  powerflow::storeZeroPair(J + 200);
+  powerflow::storeZeroPair(J + 202);
+  powerflow::storeZeroPair(J + 204);
+  powerflow::storeZeroPair(J + 206);
+  powerflow::storeZeroPair(J + 208);
   J[210] = 0.0;
   J[211] = -VVT_26_5;  // Q_26
-  J[212] = 0.0;
-  J[213] = 0.0;
-  J[214] = 0.0;
-  J[215] = 0.0;
+  powerflow::storeZeroPair(J + 212);
+  powerflow::storeZeroPair(J + 214);
   // -- first block, column theta_6 (J offsets 216-269) --
   const double U_1_6 = -G_1_6 * s_6_1 - B_1_6 * c_6_1;
   const double VVU_1_6 = VV_1_6 * U_1_6;
   J[216] = VVU_1_6;  // P_1
-  J[217] = 0.0;
-  J[218] = 0.0;
+  powerflow::storeZeroPair(J + 217);
   J[219] = 0.0;
   J[220] = VVU_5_6;  // P_5
   const double U_6_1 = G_6_1 * s_6_1 - B_6_1 * c_6_1;
@@ -1207,181 +1112,112 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double VVU_6_29 = VV_6_29 * U_6_29;
   const double sumVVU_6 = VVU_6_1 + VVU_6_5 + VVU_6_27 + VVU_6_29;
   J[221] = -sumVVU_6;  // P_6
-  J[222] = 0.0;
-  J[223] = 0.0;
-  J[224] = 0.0;
-  J[225] = 0.0;
-  J[226] = 0.0;
-  J[227] = 0.0;
-  J[228] = 0.0;
-  J[229] = 0.0;
-  J[230] = 0.0;
-  J[231] = 0.0;
-  J[232] = 0.0;
-  J[233] = 0.0;
-  J[234] = 0.0;
-  J[235] = 0.0;
-  J[236] = 0.0;
-  J[237] = 0.0;
-  J[238] = 0.0;
-  J[239] = 0.0;
-  J[240] = 0.0;
-  J[241] = 0.0;
+  powerflow::storeZeroPair(J + 222);
+  powerflow::storeZeroPair(J + 224);
+  powerflow::storeZeroPair(J + 226);
+  powerflow::storeZeroPair(J + 228);
+  powerflow::storeZeroPair(J + 230);
+  powerflow::storeZeroPair(J + 232);
+  powerflow::storeZeroPair(J + 234);
+  powerflow::storeZeroPair(J + 236);
+  powerflow::storeZeroPair(J + 238);
+  powerflow::storeZeroPair(J + 240);
   J[242] = VVU_27_6;  // P_27
   J[243] = 0.0;
   J[244] = VVU_29_6;  // P_29
-  J[245] = 0.0;
-  J[246] = 0.0;
-  J[247] = 0.0;
-  J[248] = 0.0;
-  J[249] = 0.0;
-  J[250] = 0.0;
-  J[251] = 0.0;
-  J[252] = 0.0;
-  J[253] = 0.0;
-  J[254] = 0.0;
-  J[255] = 0.0;
-  J[256] = 0.0;
-  J[257] = 0.0;
-  J[258] = 0.0;
-  J[259] = 0.0;
-  J[260] = 0.0;
-  J[261] = 0.0;
-  J[262] = 0.0;
-  J[263] = 0.0;
-  J[264] = 0.0;
+  powerflow::storeZeroPair(J + 245);
+  powerflow::storeZeroPair(J + 247);
+  powerflow::storeZeroPair(J + 249);
+  powerflow::storeZeroPair(J + 251);
+  powerflow::storeZeroPair(J + 253);
+  powerflow::storeZeroPair(J + 255);
+  powerflow::storeZeroPair(J + 257);
+  powerflow::storeZeroPair(J + 259);
+  powerflow::storeZeroPair(J + 261);
+  powerflow::storeZeroPair(J + 263);
   J[265] = 0.0;
   J[266] = -VVT_27_6;  // Q_27
   J[267] = 0.0;
   J[268] = -VVT_29_6;  // Q_29
   J[269] = 0.0;
   // -- first block, column V_7 (J offsets 270-323) --
-  J[270] = 0.0;
-  J[271] = 0.0;
-  J[272] = 0.0;
-  J[273] = 0.0;
-  J[274] = 0.0;
-  J[275] = 0.0;
+  powerflow::storeZeroPair(J + 270);
+  powerflow::storeZeroPair(J + 272);
+  powerflow::storeZeroPair(J + 274);
   const double V8T_7_8 = V_8 * T_7_8;
   const double V16T_7_16 = V_16 * T_7_16;
   const double sumVT_7 = V8T_7_8 + V16T_7_16;
   J[276] = 2.0 * V_7 * G_7_7 + sumVT_7;  // P_7
   const double V8T_8_7 = V_8 * T_8_7;
   J[277] = V8T_8_7;  // P_8
-  J[278] = 0.0;
-  J[279] = 0.0;
-  J[280] = 0.0;
-  J[281] = 0.0;
-  J[282] = 0.0;
-  J[283] = 0.0;
+  powerflow::storeZeroPair(J + 278);
+  powerflow::storeZeroPair(J + 280);
+  powerflow::storeZeroPair(J + 282);
   J[284] = 0.0;
   const double V16T_16_7 = V_16 * T_16_7;
   J[285] = V16T_16_7;  // P_16
-  J[286] = 0.0;
-  J[287] = 0.0;
-  J[288] = 0.0;
-  J[289] = 0.0;
-  J[290] = 0.0;
-  J[291] = 0.0;
-  J[292] = 0.0;
-  J[293] = 0.0;
-  J[294] = 0.0;
-  J[295] = 0.0;
-  J[296] = 0.0;
-  J[297] = 0.0;
-  J[298] = 0.0;
-  J[299] = 0.0;
+  powerflow::storeZeroPair(J + 286);
+  powerflow::storeZeroPair(J + 288);
+  powerflow::storeZeroPair(J + 290);
+  powerflow::storeZeroPair(J + 292);
+  powerflow::storeZeroPair(J + 294);
+  powerflow::storeZeroPair(J + 296);
+  powerflow::storeZeroPair(J + 298);
   const double V8U_7_8 = V_8 * U_7_8;
   const double V16U_7_16 = V_16 * U_7_16;
   const double sumVU_7 = V8U_7_8 + V16U_7_16;
   J[300] = -2.0 * V_7 * B_7_7 + sumVU_7;  // Q_7
   const double V8U_8_7 = V_8 * U_8_7;
   J[301] = V8U_8_7;  // Q_8
-  J[302] = 0.0;
-  J[303] = 0.0;
-  J[304] = 0.0;
-  J[305] = 0.0;
-  J[306] = 0.0;
-  J[307] = 0.0;
+  powerflow::storeZeroPair(J + 302);
+  powerflow::storeZeroPair(J + 304);
+  powerflow::storeZeroPair(J + 306);
   J[308] = 0.0;
   const double V16U_16_7 = V_16 * U_16_7;
   J[309] = V16U_16_7;  // Q_16
-  J[310] = 0.0;
-  J[311] = 0.0;
-  J[312] = 0.0;
-  J[313] = 0.0;
-  J[314] = 0.0;
-  J[315] = 0.0;
-  J[316] = 0.0;
-  J[317] = 0.0;
-  J[318] = 0.0;
-  J[319] = 0.0;
-  J[320] = 0.0;
-  J[321] = 0.0;
-  J[322] = 0.0;
-  J[323] = 0.0;
+  powerflow::storeZeroPair(J + 310);
+  powerflow::storeZeroPair(J + 312);
+  powerflow::storeZeroPair(J + 314);
+  powerflow::storeZeroPair(J + 316);
+  powerflow::storeZeroPair(J + 318);
+  powerflow::storeZeroPair(J + 320);
+  powerflow::storeZeroPair(J + 322);
   // -- first block, column theta_7 (J offsets 324-377) --
-  J[324] = 0.0;
-  J[325] = 0.0;
-  J[326] = 0.0;
-  J[327] = 0.0;
-  J[328] = 0.0;
-  J[329] = 0.0;
+  powerflow::storeZeroPair(J + 324);
+  powerflow::storeZeroPair(J + 326);
+  powerflow::storeZeroPair(J + 328);
   J[330] = -sumVVU_7;  // P_7
   J[331] = VVU_8_7;  // P_8
-  J[332] = 0.0;
-  J[333] = 0.0;
-  J[334] = 0.0;
-  J[335] = 0.0;
-  J[336] = 0.0;
-  J[337] = 0.0;
+  powerflow::storeZeroPair(J + 332);
+  powerflow::storeZeroPair(J + 334);
+  powerflow::storeZeroPair(J + 336);
   J[338] = 0.0;
   J[339] = VVU_16_7;  // P_16
-  J[340] = 0.0;
-  J[341] = 0.0;
-  J[342] = 0.0;
-  J[343] = 0.0;
-  J[344] = 0.0;
-  J[345] = 0.0;
-  J[346] = 0.0;
-  J[347] = 0.0;
-  J[348] = 0.0;
-  J[349] = 0.0;
-  J[350] = 0.0;
-  J[351] = 0.0;
-  J[352] = 0.0;
-  J[353] = 0.0;
+  powerflow::storeZeroPair(J + 340);
+  powerflow::storeZeroPair(J + 342);
+  powerflow::storeZeroPair(J + 344);
+  powerflow::storeZeroPair(J + 346);
+  powerflow::storeZeroPair(J + 348);
+  powerflow::storeZeroPair(J + 350);
+  powerflow::storeZeroPair(J + 352);
   J[354] = sumVVT_7;  // Q_7
   J[355] = -VVT_8_7;  // Q_8
-  J[356] = 0.0;
-  J[357] = 0.0;
-  J[358] = 0.0;
-  J[359] = 0.0;
-  J[360] = 0.0;
-  J[361] = 0.0;
+  powerflow::storeZeroPair(J + 356);
+  powerflow::storeZeroPair(J + 358);
+  powerflow::storeZeroPair(J + 360);
   J[362] = 0.0;
   J[363] = -VVT_16_7;  // Q_16
-  J[364] = 0.0;
-  J[365] = 0.0;
-  J[366] = 0.0;
-  J[367] = 0.0;
-  J[368] = 0.0;
-  J[369] = 0.0;
-  J[370] = 0.0;
-  J[371] = 0.0;
-  J[372] = 0.0;
-  J[373] = 0.0;
-  J[374] = 0.0;
-  J[375] = 0.0;
-  J[376] = 0.0;
-  J[377] = 0.0;
+  powerflow::storeZeroPair(J + 364);
+  powerflow::storeZeroPair(J + 366);
+  powerflow::storeZeroPair(J + 368);
+  powerflow::storeZeroPair(J + 370);
+  powerflow::storeZeroPair(J + 372);
+  powerflow::storeZeroPair(J + 374);
+  powerflow::storeZeroPair(J + 376);
   // -- first block, column V_8 (J offsets 378-431) --
-  J[378] = 0.0;
-  J[379] = 0.0;
-  J[380] = 0.0;
-  J[381] = 0.0;
-  J[382] = 0.0;
-  J[383] = 0.0;
+  powerflow::storeZeroPair(J + 378);
+  powerflow::storeZeroPair(J + 380);
+  powerflow::storeZeroPair(J + 382);
   const double V7T_7_8 = V_7 * T_7_8;
   J[384] = V7T_7_8;  // P_7
   const double V7T_8_7 = V_7 * T_8_7;
@@ -1391,28 +1227,18 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[385] = 2.0 * V_8 * G_8_8 + sumVT_8;  // P_8
   const double V9T_9_8 = V_9 * T_9_8;
   J[386] = V9T_9_8;  // P_9
-  J[387] = 0.0;
-  J[388] = 0.0;
-  J[389] = 0.0;
-  J[390] = 0.0;
-  J[391] = 0.0;
-  J[392] = 0.0;
-  J[393] = 0.0;
-  J[394] = 0.0;
-  J[395] = 0.0;
-  J[396] = 0.0;
-  J[397] = 0.0;
-  J[398] = 0.0;
-  J[399] = 0.0;
-  J[400] = 0.0;
-  J[401] = 0.0;
-  J[402] = 0.0;
-  J[403] = 0.0;
-  J[404] = 0.0;
+  powerflow::storeZeroPair(J + 387);
+  powerflow::storeZeroPair(J + 389);
+  powerflow::storeZeroPair(J + 391);
+  powerflow::storeZeroPair(J + 393);
+  powerflow::storeZeroPair(J + 395);
+  powerflow::storeZeroPair(J + 397);
+  powerflow::storeZeroPair(J + 399);
+  powerflow::storeZeroPair(J + 401);
+  powerflow::storeZeroPair(J + 403);
   const double V28T_28_8 = V_28 * T_28_8;
   J[405] = V28T_28_8;  // P_28
-  J[406] = 0.0;
-  J[407] = 0.0;
+  powerflow::storeZeroPair(J + 406);
   const double V7U_7_8 = V_7 * U_7_8;
   J[408] = V7U_7_8;  // Q_7
   const double V7U_8_7 = V_7 * U_8_7;
@@ -1422,90 +1248,54 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[409] = -2.0 * V_8 * B_8_8 + sumVU_8;  // Q_8
   const double V9U_9_8 = V_9 * U_9_8;
   J[410] = V9U_9_8;  // Q_9
-  J[411] = 0.0;
-  J[412] = 0.0;
-  J[413] = 0.0;
-  J[414] = 0.0;
-  J[415] = 0.0;
-  J[416] = 0.0;
-  J[417] = 0.0;
-  J[418] = 0.0;
-  J[419] = 0.0;
-  J[420] = 0.0;
-  J[421] = 0.0;
-  J[422] = 0.0;
-  J[423] = 0.0;
-  J[424] = 0.0;
-  J[425] = 0.0;
-  J[426] = 0.0;
-  J[427] = 0.0;
-  J[428] = 0.0;
+  powerflow::storeZeroPair(J + 411);
+  powerflow::storeZeroPair(J + 413);
+  powerflow::storeZeroPair(J + 415);
+  powerflow::storeZeroPair(J + 417);
+  powerflow::storeZeroPair(J + 419);
+  powerflow::storeZeroPair(J + 421);
+  powerflow::storeZeroPair(J + 423);
+  powerflow::storeZeroPair(J + 425);
+  powerflow::storeZeroPair(J + 427);
   const double V28U_28_8 = V_28 * U_28_8;
   J[429] = V28U_28_8;  // Q_28
-  J[430] = 0.0;
-  J[431] = 0.0;
+  powerflow::storeZeroPair(J + 430);
   // -- first block, column theta_8 (J offsets 432-485) --
-  J[432] = 0.0;
-  J[433] = 0.0;
-  J[434] = 0.0;
-  J[435] = 0.0;
-  J[436] = 0.0;
-  J[437] = 0.0;
+  powerflow::storeZeroPair(J + 432);
+  powerflow::storeZeroPair(J + 434);
+  powerflow::storeZeroPair(J + 436);
   J[438] = VVU_7_8;  // P_7
   J[439] = -sumVVU_8;  // P_8
   J[440] = VVU_9_8;  // P_9
-  J[441] = 0.0;
-  J[442] = 0.0;
-  J[443] = 0.0;
-  J[444] = 0.0;
-  J[445] = 0.0;
-  J[446] = 0.0;
-  J[447] = 0.0;
-  J[448] = 0.0;
-  J[449] = 0.0;
-  J[450] = 0.0;
-  J[451] = 0.0;
-  J[452] = 0.0;
-  J[453] = 0.0;
-  J[454] = 0.0;
-  J[455] = 0.0;
-  J[456] = 0.0;
-  J[457] = 0.0;
-  J[458] = 0.0;
+  powerflow::storeZeroPair(J + 441);
+  powerflow::storeZeroPair(J + 443);
+  powerflow::storeZeroPair(J + 445);
+  powerflow::storeZeroPair(J + 447);
+  powerflow::storeZeroPair(J + 449);
+  powerflow::storeZeroPair(J + 451);
+  powerflow::storeZeroPair(J + 453);
+  powerflow::storeZeroPair(J + 455);
+  powerflow::storeZeroPair(J + 457);
   J[459] = VVU_28_8;  // P_28
-  J[460] = 0.0;
-  J[461] = 0.0;
+  powerflow::storeZeroPair(J + 460);
   J[462] = -VVT_7_8;  // Q_7
   J[463] = sumVVT_8;  // Q_8
   J[464] = -VVT_9_8;  // Q_9
-  J[465] = 0.0;
-  J[466] = 0.0;
-  J[467] = 0.0;
-  J[468] = 0.0;
-  J[469] = 0.0;
-  J[470] = 0.0;
-  J[471] = 0.0;
-  J[472] = 0.0;
-  J[473] = 0.0;
-  J[474] = 0.0;
-  J[475] = 0.0;
-  J[476] = 0.0;
-  J[477] = 0.0;
-  J[478] = 0.0;
-  J[479] = 0.0;
-  J[480] = 0.0;
-  J[481] = 0.0;
-  J[482] = 0.0;
+  powerflow::storeZeroPair(J + 465);
+  powerflow::storeZeroPair(J + 467);
+  powerflow::storeZeroPair(J + 469);
+  powerflow::storeZeroPair(J + 471);
+  powerflow::storeZeroPair(J + 473);
+  powerflow::storeZeroPair(J + 475);
+  powerflow::storeZeroPair(J + 477);
+  powerflow::storeZeroPair(J + 479);
+  powerflow::storeZeroPair(J + 481);
   J[483] = -VVT_28_8;  // Q_28
-  J[484] = 0.0;
-  J[485] = 0.0;
+  powerflow::storeZeroPair(J + 484);
   // -- first block, column V_9 (J offsets 486-539) --
-  J[486] = 0.0;
-  J[487] = 0.0;
-  J[488] = 0.0;
-  J[489] = 0.0;
-  J[490] = 0.0;
-  J[491] = 0.0;
+  powerflow::storeZeroPair(J + 486);
+  powerflow::storeZeroPair(J + 488);
+  powerflow::storeZeroPair(J + 490);
   J[492] = 0.0;
   const double V8T_8_9 = V_8 * T_8_9;
   J[493] = V8T_8_9;  // P_8
@@ -1518,26 +1308,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[495] = V10T_10_9;  // P_10
   const double V11T_11_9 = V_11 * T_11_9;
   J[496] = V11T_11_9;  // P_11
-  J[497] = 0.0;
-  J[498] = 0.0;
-  J[499] = 0.0;
-  J[500] = 0.0;
-  J[501] = 0.0;
-  J[502] = 0.0;
-  J[503] = 0.0;
-  J[504] = 0.0;
-  J[505] = 0.0;
-  J[506] = 0.0;
-  J[507] = 0.0;
-  J[508] = 0.0;
-  J[509] = 0.0;
-  J[510] = 0.0;
-  J[511] = 0.0;
-  J[512] = 0.0;
-  J[513] = 0.0;
-  J[514] = 0.0;
-  J[515] = 0.0;
-  J[516] = 0.0;
+  powerflow::storeZeroPair(J + 497);
+  powerflow::storeZeroPair(J + 499);
+  powerflow::storeZeroPair(J + 501);
+  powerflow::storeZeroPair(J + 503);
+  powerflow::storeZeroPair(J + 505);
+  powerflow::storeZeroPair(J + 507);
+  powerflow::storeZeroPair(J + 509);
+  powerflow::storeZeroPair(J + 511);
+  powerflow::storeZeroPair(J + 513);
+  powerflow::storeZeroPair(J + 515);
   const double V8U_8_9 = V_8 * U_8_9;
   J[517] = V8U_8_9;  // Q_8
   const double V8U_9_8 = V_8 * U_9_8;
@@ -1549,203 +1329,118 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[519] = V10U_10_9;  // Q_10
   const double V11U_11_9 = V_11 * U_11_9;
   J[520] = V11U_11_9;  // Q_11
-  J[521] = 0.0;
-  J[522] = 0.0;
-  J[523] = 0.0;
-  J[524] = 0.0;
-  J[525] = 0.0;
-  J[526] = 0.0;
-  J[527] = 0.0;
-  J[528] = 0.0;
-  J[529] = 0.0;
-  J[530] = 0.0;
-  J[531] = 0.0;
-  J[532] = 0.0;
-  J[533] = 0.0;
-  J[534] = 0.0;
-  J[535] = 0.0;
-  J[536] = 0.0;
-  J[537] = 0.0;
-  J[538] = 0.0;
+  powerflow::storeZeroPair(J + 521);
+  powerflow::storeZeroPair(J + 523);
+  powerflow::storeZeroPair(J + 525);
+  powerflow::storeZeroPair(J + 527);
+  powerflow::storeZeroPair(J + 529);
+  powerflow::storeZeroPair(J + 531);
+  powerflow::storeZeroPair(J + 533);
+  powerflow::storeZeroPair(J + 535);
+  powerflow::storeZeroPair(J + 537);
   J[539] = 0.0;
   // -- first block, column theta_9 (J offsets 540-593) --
-  J[540] = 0.0;
-  J[541] = 0.0;
-  J[542] = 0.0;
-  J[543] = 0.0;
-  J[544] = 0.0;
-  J[545] = 0.0;
+  powerflow::storeZeroPair(J + 540);
+  powerflow::storeZeroPair(J + 542);
+  powerflow::storeZeroPair(J + 544);
   J[546] = 0.0;
   J[547] = VVU_8_9;  // P_8
   J[548] = -sumVVU_9;  // P_9
   J[549] = VVU_10_9;  // P_10
   J[550] = VVU_11_9;  // P_11
-  J[551] = 0.0;
-  J[552] = 0.0;
-  J[553] = 0.0;
-  J[554] = 0.0;
-  J[555] = 0.0;
-  J[556] = 0.0;
-  J[557] = 0.0;
-  J[558] = 0.0;
-  J[559] = 0.0;
-  J[560] = 0.0;
-  J[561] = 0.0;
-  J[562] = 0.0;
-  J[563] = 0.0;
-  J[564] = 0.0;
-  J[565] = 0.0;
-  J[566] = 0.0;
-  J[567] = 0.0;
-  J[568] = 0.0;
-  J[569] = 0.0;
-  J[570] = 0.0;
+  powerflow::storeZeroPair(J + 551);
+  powerflow::storeZeroPair(J + 553);
+  powerflow::storeZeroPair(J + 555);
+  powerflow::storeZeroPair(J + 557);
+  powerflow::storeZeroPair(J + 559);
+  powerflow::storeZeroPair(J + 561);
+  powerflow::storeZeroPair(J + 563);
+  powerflow::storeZeroPair(J + 565);
+  powerflow::storeZeroPair(J + 567);
+  powerflow::storeZeroPair(J + 569);
   J[571] = -VVT_8_9;  // Q_8
   J[572] = sumVVT_9;  // Q_9
   J[573] = -VVT_10_9;  // Q_10
   J[574] = -VVT_11_9;  // Q_11
-  J[575] = 0.0;
-  J[576] = 0.0;
-  J[577] = 0.0;
-  J[578] = 0.0;
-  J[579] = 0.0;
-  J[580] = 0.0;
-  J[581] = 0.0;
-  J[582] = 0.0;
-  J[583] = 0.0;
-  J[584] = 0.0;
-  J[585] = 0.0;
-  J[586] = 0.0;
-  J[587] = 0.0;
-  J[588] = 0.0;
-  J[589] = 0.0;
-  J[590] = 0.0;
-  J[591] = 0.0;
-  J[592] = 0.0;
+  powerflow::storeZeroPair(J + 575);
+  powerflow::storeZeroPair(J + 577);
+  powerflow::storeZeroPair(J + 579);
+  powerflow::storeZeroPair(J + 581);
+  powerflow::storeZeroPair(J + 583);
+  powerflow::storeZeroPair(J + 585);
+  powerflow::storeZeroPair(J + 587);
+  powerflow::storeZeroPair(J + 589);
+  powerflow::storeZeroPair(J + 591);
   J[593] = 0.0;
   // -- first block, column V_10 (J offsets 594-647) --
-  J[594] = 0.0;
-  J[595] = 0.0;
-  J[596] = 0.0;
-  J[597] = 0.0;
-  J[598] = 0.0;
-  J[599] = 0.0;
-  J[600] = 0.0;
-  J[601] = 0.0;
+  powerflow::storeZeroPair(J + 594);
+  powerflow::storeZeroPair(J + 596);
+  powerflow::storeZeroPair(J + 598);
+  powerflow::storeZeroPair(J + 600);
   const double V9T_9_10 = V_9 * T_9_10;
   J[602] = V9T_9_10;  // P_9
   const double V9T_10_9 = V_9 * T_10_9;
   J[603] = 2.0 * V_10 * G_10_10 + V9T_10_9;  // P_10
-  J[604] = 0.0;
-  J[605] = 0.0;
-  J[606] = 0.0;
-  J[607] = 0.0;
-  J[608] = 0.0;
-  J[609] = 0.0;
-  J[610] = 0.0;
-  J[611] = 0.0;
-  J[612] = 0.0;
-  J[613] = 0.0;
-  J[614] = 0.0;
-  J[615] = 0.0;
-  J[616] = 0.0;
-  J[617] = 0.0;
-  J[618] = 0.0;
-  J[619] = 0.0;
-  J[620] = 0.0;
-  J[621] = 0.0;
-  J[622] = 0.0;
-  J[623] = 0.0;
-  J[624] = 0.0;
-  J[625] = 0.0;
+  powerflow::storeZeroPair(J + 604);
+  powerflow::storeZeroPair(J + 606);
+  powerflow::storeZeroPair(J + 608);
+  powerflow::storeZeroPair(J + 610);
+  powerflow::storeZeroPair(J + 612);
+  powerflow::storeZeroPair(J + 614);
+  powerflow::storeZeroPair(J + 616);
+  powerflow::storeZeroPair(J + 618);
+  powerflow::storeZeroPair(J + 620);
+  powerflow::storeZeroPair(J + 622);
+  powerflow::storeZeroPair(J + 624);
   const double V9U_9_10 = V_9 * U_9_10;
   J[626] = V9U_9_10;  // Q_9
   const double V9U_10_9 = V_9 * U_10_9;
   J[627] = -2.0 * V_10 * B_10_10 + V9U_10_9;  // Q_10
-  J[628] = 0.0;
-  J[629] = 0.0;
-  J[630] = 0.0;
-  J[631] = 0.0;
-  J[632] = 0.0;
-  J[633] = 0.0;
-  J[634] = 0.0;
-  J[635] = 0.0;
-  J[636] = 0.0;
-  J[637] = 0.0;
-  J[638] = 0.0;
-  J[639] = 0.0;
-  J[640] = 0.0;
-  J[641] = 0.0;
-  J[642] = 0.0;
-  J[643] = 0.0;
-  J[644] = 0.0;
-  J[645] = 0.0;
-  J[646] = 0.0;
-  J[647] = 0.0;
+  powerflow::storeZeroPair(J + 628);
+  powerflow::storeZeroPair(J + 630);
+  powerflow::storeZeroPair(J + 632);
+  powerflow::storeZeroPair(J + 634);
+  powerflow::storeZeroPair(J + 636);
+  powerflow::storeZeroPair(J + 638);
+  powerflow::storeZeroPair(J + 640);
+  powerflow::storeZeroPair(J + 642);
+  powerflow::storeZeroPair(J + 644);
+  powerflow::storeZeroPair(J + 646);
   // -- first block, column theta_10 (J offsets 648-701) --
-  J[648] = 0.0;
-  J[649] = 0.0;
-  J[650] = 0.0;
-  J[651] = 0.0;
-  J[652] = 0.0;
-  J[653] = 0.0;
-  J[654] = 0.0;
-  J[655] = 0.0;
+  powerflow::storeZeroPair(J + 648);
+  powerflow::storeZeroPair(J + 650);
+  powerflow::storeZeroPair(J + 652);
+  powerflow::storeZeroPair(J + 654);
   J[656] = VVU_9_10;  // P_9
   J[657] = -J[549];  // P_10
-  J[658] = 0.0;
-  J[659] = 0.0;
-  J[660] = 0.0;
-  J[661] = 0.0;
-  J[662] = 0.0;
-  J[663] = 0.0;
-  J[664] = 0.0;
-  J[665] = 0.0;
-  J[666] = 0.0;
-  J[667] = 0.0;
-  J[668] = 0.0;
-  J[669] = 0.0;
-  J[670] = 0.0;
-  J[671] = 0.0;
-  J[672] = 0.0;
-  J[673] = 0.0;
-  J[674] = 0.0;
-  J[675] = 0.0;
-  J[676] = 0.0;
-  J[677] = 0.0;
-  J[678] = 0.0;
-  J[679] = 0.0;
+  powerflow::storeZeroPair(J + 658);
+  powerflow::storeZeroPair(J + 660);
+  powerflow::storeZeroPair(J + 662);
+  powerflow::storeZeroPair(J + 664);
+  powerflow::storeZeroPair(J + 666);
+  powerflow::storeZeroPair(J + 668);
+  powerflow::storeZeroPair(J + 670);
+  powerflow::storeZeroPair(J + 672);
+  powerflow::storeZeroPair(J + 674);
+  powerflow::storeZeroPair(J + 676);
+  powerflow::storeZeroPair(J + 678);
   J[680] = -VVT_9_10;  // Q_9
   J[681] = -J[573];  // Q_10
-  J[682] = 0.0;
-  J[683] = 0.0;
-  J[684] = 0.0;
-  J[685] = 0.0;
-  J[686] = 0.0;
-  J[687] = 0.0;
-  J[688] = 0.0;
-  J[689] = 0.0;
-  J[690] = 0.0;
-  J[691] = 0.0;
-  J[692] = 0.0;
-  J[693] = 0.0;
-  J[694] = 0.0;
-  J[695] = 0.0;
-  J[696] = 0.0;
-  J[697] = 0.0;
-  J[698] = 0.0;
-  J[699] = 0.0;
-  J[700] = 0.0;
-  J[701] = 0.0;
+  powerflow::storeZeroPair(J + 682);
+  powerflow::storeZeroPair(J + 684);
+  powerflow::storeZeroPair(J + 686);
+  powerflow::storeZeroPair(J + 688);
+  powerflow::storeZeroPair(J + 690);
+  powerflow::storeZeroPair(J + 692);
+  powerflow::storeZeroPair(J + 694);
+  powerflow::storeZeroPair(J + 696);
+  powerflow::storeZeroPair(J + 698);
+  powerflow::storeZeroPair(J + 700);
   // -- first block, column V_11 (J offsets 702-755) --
-  J[702] = 0.0;
-  J[703] = 0.0;
-  J[704] = 0.0;
-  J[705] = 0.0;
-  J[706] = 0.0;
-  J[707] = 0.0;
-  J[708] = 0.0;
-  J[709] = 0.0;
+  powerflow::storeZeroPair(J + 702);
+  powerflow::storeZeroPair(J + 704);
+  powerflow::storeZeroPair(J + 706);
+  powerflow::storeZeroPair(J + 708);
   const double V9T_9_11 = V_9 * T_9_11;
   J[710] = V9T_9_11;  // P_9
   J[711] = 0.0;
@@ -1757,28 +1452,19 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[712] = 2.0 * V_11 * G_11_11 + sumVT_11;  // P_11
   const double V12T_12_11 = V_12 * T_12_11;
   J[713] = V12T_12_11;  // P_12
-  J[714] = 0.0;
-  J[715] = 0.0;
-  J[716] = 0.0;
-  J[717] = 0.0;
-  J[718] = 0.0;
-  J[719] = 0.0;
+  powerflow::storeZeroPair(J + 714);
+  powerflow::storeZeroPair(J + 716);
+  powerflow::storeZeroPair(J + 718);
   const double V19T_19_11 = V_19 * T_19_11;
   J[720] = V19T_19_11;  // P_19
-  J[721] = 0.0;
-  J[722] = 0.0;
-  J[723] = 0.0;
-  J[724] = 0.0;
+  powerflow::storeZeroPair(J + 721);
+  powerflow::storeZeroPair(J + 723);
   const double V24T_24_11 = V_24 * T_24_11;
   J[725] = V24T_24_11;  // P_24
-  J[726] = 0.0;
-  J[727] = 0.0;
-  J[728] = 0.0;
-  J[729] = 0.0;
-  J[730] = 0.0;
-  J[731] = 0.0;
-  J[732] = 0.0;
-  J[733] = 0.0;
+  powerflow::storeZeroPair(J + 726);
+  powerflow::storeZeroPair(J + 728);
+  powerflow::storeZeroPair(J + 730);
+  powerflow::storeZeroPair(J + 732);
   const double V9U_9_11 = V_9 * U_9_11;
   J[734] = V9U_9_11;  // Q_9
   J[735] = 0.0;
@@ -1790,120 +1476,76 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[736] = -2.0 * V_11 * B_11_11 + sumVU_11;  // Q_11
   const double V12U_12_11 = V_12 * U_12_11;
   J[737] = V12U_12_11;  // Q_12
-  J[738] = 0.0;
-  J[739] = 0.0;
-  J[740] = 0.0;
-  J[741] = 0.0;
-  J[742] = 0.0;
-  J[743] = 0.0;
+  powerflow::storeZeroPair(J + 738);
+  powerflow::storeZeroPair(J + 740);
+  powerflow::storeZeroPair(J + 742);
   const double V19U_19_11 = V_19 * U_19_11;
   J[744] = V19U_19_11;  // Q_19
-  J[745] = 0.0;
-  J[746] = 0.0;
-  J[747] = 0.0;
-  J[748] = 0.0;
+  powerflow::storeZeroPair(J + 745);
+  powerflow::storeZeroPair(J + 747);
   const double V24U_24_11 = V_24 * U_24_11;
   J[749] = V24U_24_11;  // Q_24
-  J[750] = 0.0;
-  J[751] = 0.0;
-  J[752] = 0.0;
-  J[753] = 0.0;
-  J[754] = 0.0;
-  J[755] = 0.0;
+  powerflow::storeZeroPair(J + 750);
+  powerflow::storeZeroPair(J + 752);
+  powerflow::storeZeroPair(J + 754);
   // -- first block, column theta_11 (J offsets 756-809) --
-  J[756] = 0.0;
-  J[757] = 0.0;
-  J[758] = 0.0;
-  J[759] = 0.0;
-  J[760] = 0.0;
-  J[761] = 0.0;
-  J[762] = 0.0;
-  J[763] = 0.0;
+  powerflow::storeZeroPair(J + 756);
+  powerflow::storeZeroPair(J + 758);
+  powerflow::storeZeroPair(J + 760);
+  powerflow::storeZeroPair(J + 762);
   J[764] = VVU_9_11;  // P_9
   J[765] = 0.0;
   J[766] = -sumVVU_11;  // P_11
   J[767] = VVU_12_11;  // P_12
-  J[768] = 0.0;
-  J[769] = 0.0;
-  J[770] = 0.0;
-  J[771] = 0.0;
-  J[772] = 0.0;
-  J[773] = 0.0;
+  powerflow::storeZeroPair(J + 768);
+  powerflow::storeZeroPair(J + 770);
+  powerflow::storeZeroPair(J + 772);
   J[774] = VVU_19_11;  // P_19
-  J[775] = 0.0;
-  J[776] = 0.0;
-  J[777] = 0.0;
-  J[778] = 0.0;
+  powerflow::storeZeroPair(J + 775);
+  powerflow::storeZeroPair(J + 777);
   J[779] = VVU_24_11;  // P_24
-  J[780] = 0.0;
-  J[781] = 0.0;
-  J[782] = 0.0;
-  J[783] = 0.0;
-  J[784] = 0.0;
-  J[785] = 0.0;
-  J[786] = 0.0;
-  J[787] = 0.0;
+  powerflow::storeZeroPair(J + 780);
+  powerflow::storeZeroPair(J + 782);
+  powerflow::storeZeroPair(J + 784);
+  powerflow::storeZeroPair(J + 786);
   J[788] = -VVT_9_11;  // Q_9
   J[789] = 0.0;
   J[790] = sumVVT_11;  // Q_11
   J[791] = -VVT_12_11;  // Q_12
-  J[792] = 0.0;
-  J[793] = 0.0;
-  J[794] = 0.0;
-  J[795] = 0.0;
-  J[796] = 0.0;
-  J[797] = 0.0;
+  powerflow::storeZeroPair(J + 792);
+  powerflow::storeZeroPair(J + 794);
+  powerflow::storeZeroPair(J + 796);
   J[798] = -VVT_19_11;  // Q_19
-  J[799] = 0.0;
-  J[800] = 0.0;
-  J[801] = 0.0;
-  J[802] = 0.0;
+  powerflow::storeZeroPair(J + 799);
+  powerflow::storeZeroPair(J + 801);
   J[803] = -VVT_24_11;  // Q_24
-  J[804] = 0.0;
-  J[805] = 0.0;
-  J[806] = 0.0;
-  J[807] = 0.0;
-  J[808] = 0.0;
-  J[809] = 0.0;
+  powerflow::storeZeroPair(J + 804);
+  powerflow::storeZeroPair(J + 806);
+  powerflow::storeZeroPair(J + 808);
   // -- first block, column V_12 (J offsets 810-863) --
-  J[810] = 0.0;
-  J[811] = 0.0;
-  J[812] = 0.0;
-  J[813] = 0.0;
-  J[814] = 0.0;
-  J[815] = 0.0;
-  J[816] = 0.0;
-  J[817] = 0.0;
-  J[818] = 0.0;
-  J[819] = 0.0;
+  powerflow::storeZeroPair(J + 810);
+  powerflow::storeZeroPair(J + 812);
+  powerflow::storeZeroPair(J + 814);
+  powerflow::storeZeroPair(J + 816);
+  powerflow::storeZeroPair(J + 818);
   const double V11T_11_12 = V_11 * T_11_12;
   J[820] = V11T_11_12;  // P_11
   const double V11T_12_11 = V_11 * T_12_11;
   const double V19T_12_19 = V_19 * T_12_19;
   const double sumVT_12 = V11T_12_11 + V19T_12_19;
   J[821] = 2.0 * V_12 * G_12_12 + sumVT_12;  // P_12
-  J[822] = 0.0;
-  J[823] = 0.0;
-  J[824] = 0.0;
-  J[825] = 0.0;
-  J[826] = 0.0;
-  J[827] = 0.0;
+  powerflow::storeZeroPair(J + 822);
+  powerflow::storeZeroPair(J + 824);
+  powerflow::storeZeroPair(J + 826);
   const double V19T_19_12 = V_19 * T_19_12;
   J[828] = V19T_19_12;  // P_19
-  J[829] = 0.0;
-  J[830] = 0.0;
-  J[831] = 0.0;
-  J[832] = 0.0;
-  J[833] = 0.0;
-  J[834] = 0.0;
-  J[835] = 0.0;
-  J[836] = 0.0;
-  J[837] = 0.0;
-  J[838] = 0.0;
-  J[839] = 0.0;
-  J[840] = 0.0;
-  J[841] = 0.0;
-  J[842] = 0.0;
+  powerflow::storeZeroPair(J + 829);
+  powerflow::storeZeroPair(J + 831);
+  powerflow::storeZeroPair(J + 833);
+  powerflow::storeZeroPair(J + 835);
+  powerflow::storeZeroPair(J + 837);
+  powerflow::storeZeroPair(J + 839);
+  powerflow::storeZeroPair(J + 841);
   J[843] = 0.0;
   const double V11U_11_12 = V_11 * U_11_12;
   J[844] = V11U_11_12;  // Q_11
@@ -1911,213 +1553,130 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V19U_12_19 = V_19 * U_12_19;
   const double sumVU_12 = V11U_12_11 + V19U_12_19;
   J[845] = -2.0 * V_12 * B_12_12 + sumVU_12;  // Q_12
-  J[846] = 0.0;
-  J[847] = 0.0;
-  J[848] = 0.0;
-  J[849] = 0.0;
-  J[850] = 0.0;
-  J[851] = 0.0;
+  powerflow::storeZeroPair(J + 846);
+  powerflow::storeZeroPair(J + 848);
+  powerflow::storeZeroPair(J + 850);
   const double V19U_19_12 = V_19 * U_19_12;
   J[852] = V19U_19_12;  // Q_19
-  J[853] = 0.0;
-  J[854] = 0.0;
-  J[855] = 0.0;
-  J[856] = 0.0;
-  J[857] = 0.0;
-  J[858] = 0.0;
-  J[859] = 0.0;
-  J[860] = 0.0;
-  J[861] = 0.0;
-  J[862] = 0.0;
+  powerflow::storeZeroPair(J + 853);
+  powerflow::storeZeroPair(J + 855);
+  powerflow::storeZeroPair(J + 857);
+  powerflow::storeZeroPair(J + 859);
+  powerflow::storeZeroPair(J + 861);
   J[863] = 0.0;
   // -- first block, column theta_12 (J offsets 864-917) --
-  J[864] = 0.0;
-  J[865] = 0.0;
-  J[866] = 0.0;
-  J[867] = 0.0;
-  J[868] = 0.0;
-  J[869] = 0.0;
-  J[870] = 0.0;
-  J[871] = 0.0;
-  J[872] = 0.0;
-  J[873] = 0.0;
+  powerflow::storeZeroPair(J + 864);
+  powerflow::storeZeroPair(J + 866);
+  powerflow::storeZeroPair(J + 868);
+  powerflow::storeZeroPair(J + 870);
+  powerflow::storeZeroPair(J + 872);
   J[874] = VVU_11_12;  // P_11
   J[875] = -sumVVU_12;  // P_12
-  J[876] = 0.0;
-  J[877] = 0.0;
-  J[878] = 0.0;
-  J[879] = 0.0;
-  J[880] = 0.0;
-  J[881] = 0.0;
+  powerflow::storeZeroPair(J + 876);
+  powerflow::storeZeroPair(J + 878);
+  powerflow::storeZeroPair(J + 880);
   J[882] = VVU_19_12;  // P_19
-  J[883] = 0.0;
-  J[884] = 0.0;
-  J[885] = 0.0;
-  J[886] = 0.0;
-  J[887] = 0.0;
-  J[888] = 0.0;
-  J[889] = 0.0;
-  J[890] = 0.0;
-  J[891] = 0.0;
-  J[892] = 0.0;
-  J[893] = 0.0;
-  J[894] = 0.0;
-  J[895] = 0.0;
-  J[896] = 0.0;
+  powerflow::storeZeroPair(J + 883);
+  powerflow::storeZeroPair(J + 885);
+  powerflow::storeZeroPair(J + 887);
+  powerflow::storeZeroPair(J + 889);
+  powerflow::storeZeroPair(J + 891);
+  powerflow::storeZeroPair(J + 893);
+  powerflow::storeZeroPair(J + 895);
   J[897] = 0.0;
   J[898] = -VVT_11_12;  // Q_11
   J[899] = sumVVT_12;  // Q_12
-  J[900] = 0.0;
-  J[901] = 0.0;
-  J[902] = 0.0;
-  J[903] = 0.0;
-  J[904] = 0.0;
-  J[905] = 0.0;
+  powerflow::storeZeroPair(J + 900);
+  powerflow::storeZeroPair(J + 902);
+  powerflow::storeZeroPair(J + 904);
   J[906] = -VVT_19_12;  // Q_19
-  J[907] = 0.0;
-  J[908] = 0.0;
-  J[909] = 0.0;
-  J[910] = 0.0;
-  J[911] = 0.0;
-  J[912] = 0.0;
-  J[913] = 0.0;
-  J[914] = 0.0;
-  J[915] = 0.0;
-  J[916] = 0.0;
+  powerflow::storeZeroPair(J + 907);
+  powerflow::storeZeroPair(J + 909);
+  powerflow::storeZeroPair(J + 911);
+  powerflow::storeZeroPair(J + 913);
+  powerflow::storeZeroPair(J + 915);
   J[917] = 0.0;
   // -- first block, column V_13 (J offsets 918-971) --
-  J[918] = 0.0;
-  J[919] = 0.0;
-  J[920] = 0.0;
-  J[921] = 0.0;
-  J[922] = 0.0;
-  J[923] = 0.0;
-  J[924] = 0.0;
-  J[925] = 0.0;
-  J[926] = 0.0;
-  J[927] = 0.0;
-  J[928] = 0.0;
-  J[929] = 0.0;
+  powerflow::storeZeroPair(J + 918);
+  powerflow::storeZeroPair(J + 920);
+  powerflow::storeZeroPair(J + 922);
+  powerflow::storeZeroPair(J + 924);
+  powerflow::storeZeroPair(J + 926);
+  powerflow::storeZeroPair(J + 928);
   const double V14T_13_14 = V_14 * T_13_14;
   const double V20T_13_20 = V_20 * T_13_20;
   const double sumVT_13 = V14T_13_14 + V20T_13_20;
   J[930] = 2.0 * V_13 * G_13_13 + sumVT_13;  // P_13
   const double V14T_14_13 = V_14 * T_14_13;
   J[931] = V14T_14_13;  // P_14
-  J[932] = 0.0;
-  J[933] = 0.0;
-  J[934] = 0.0;
-  J[935] = 0.0;
+  powerflow::storeZeroPair(J + 932);
+  powerflow::storeZeroPair(J + 934);
   J[936] = 0.0;
   const double V20T_20_13 = V_20 * T_20_13;
   J[937] = V20T_20_13;  // P_20
-  J[938] = 0.0;
-  J[939] = 0.0;
-  J[940] = 0.0;
-  J[941] = 0.0;
-  J[942] = 0.0;
-  J[943] = 0.0;
-  J[944] = 0.0;
-  J[945] = 0.0;
-  J[946] = 0.0;
-  J[947] = 0.0;
-  J[948] = 0.0;
-  J[949] = 0.0;
-  J[950] = 0.0;
-  J[951] = 0.0;
-  J[952] = 0.0;
-  J[953] = 0.0;
+  powerflow::storeZeroPair(J + 938);
+  powerflow::storeZeroPair(J + 940);
+  powerflow::storeZeroPair(J + 942);
+  powerflow::storeZeroPair(J + 944);
+  powerflow::storeZeroPair(J + 946);
+  powerflow::storeZeroPair(J + 948);
+  powerflow::storeZeroPair(J + 950);
+  powerflow::storeZeroPair(J + 952);
   const double V14U_13_14 = V_14 * U_13_14;
   const double V20U_13_20 = V_20 * U_13_20;
   const double sumVU_13 = V14U_13_14 + V20U_13_20;
   J[954] = -2.0 * V_13 * B_13_13 + sumVU_13;  // Q_13
   const double V14U_14_13 = V_14 * U_14_13;
   J[955] = V14U_14_13;  // Q_14
-  J[956] = 0.0;
-  J[957] = 0.0;
-  J[958] = 0.0;
-  J[959] = 0.0;
+  powerflow::storeZeroPair(J + 956);
+  powerflow::storeZeroPair(J + 958);
   J[960] = 0.0;
   const double V20U_20_13 = V_20 * U_20_13;
   J[961] = V20U_20_13;  // Q_20
-  J[962] = 0.0;
-  J[963] = 0.0;
-  J[964] = 0.0;
-  J[965] = 0.0;
-  J[966] = 0.0;
-  J[967] = 0.0;
-  J[968] = 0.0;
-  J[969] = 0.0;
-  J[970] = 0.0;
-  J[971] = 0.0;
+  powerflow::storeZeroPair(J + 962);
+  powerflow::storeZeroPair(J + 964);
+  powerflow::storeZeroPair(J + 966);
+  powerflow::storeZeroPair(J + 968);
+  powerflow::storeZeroPair(J + 970);
   // -- first block, column theta_13 (J offsets 972-1025) --
-  J[972] = 0.0;
-  J[973] = 0.0;
-  J[974] = 0.0;
-  J[975] = 0.0;
-  J[976] = 0.0;
-  J[977] = 0.0;
-  J[978] = 0.0;
-  J[979] = 0.0;
-  J[980] = 0.0;
-  J[981] = 0.0;
-  J[982] = 0.0;
-  J[983] = 0.0;
+  powerflow::storeZeroPair(J + 972);
+  powerflow::storeZeroPair(J + 974);
+  powerflow::storeZeroPair(J + 976);
+  powerflow::storeZeroPair(J + 978);
+  powerflow::storeZeroPair(J + 980);
+  powerflow::storeZeroPair(J + 982);
   J[984] = -sumVVU_13;  // P_13
   J[985] = VVU_14_13;  // P_14
-  J[986] = 0.0;
-  J[987] = 0.0;
-  J[988] = 0.0;
-  J[989] = 0.0;
+  powerflow::storeZeroPair(J + 986);
+  powerflow::storeZeroPair(J + 988);
   J[990] = 0.0;
   J[991] = VVU_20_13;  // P_20
-  J[992] = 0.0;
-  J[993] = 0.0;
-  J[994] = 0.0;
-  J[995] = 0.0;
-  J[996] = 0.0;
-  J[997] = 0.0;
-  J[998] = 0.0;
-  J[999] = 0.0;
-  J[1000] = 0.0;
-  J[1001] = 0.0;
-  J[1002] = 0.0;
-  J[1003] = 0.0;
-  J[1004] = 0.0;
-  J[1005] = 0.0;
-  J[1006] = 0.0;
-  J[1007] = 0.0;
+  powerflow::storeZeroPair(J + 992);
+  powerflow::storeZeroPair(J + 994);
+  powerflow::storeZeroPair(J + 996);
+  powerflow::storeZeroPair(J + 998);
+  powerflow::storeZeroPair(J + 1000);
+  powerflow::storeZeroPair(J + 1002);
+  powerflow::storeZeroPair(J + 1004);
+  powerflow::storeZeroPair(J + 1006);
   J[1008] = sumVVT_13;  // Q_13
   J[1009] = -VVT_14_13;  // Q_14
-  J[1010] = 0.0;
-  J[1011] = 0.0;
-  J[1012] = 0.0;
-  J[1013] = 0.0;
+  powerflow::storeZeroPair(J + 1010);
+  powerflow::storeZeroPair(J + 1012);
   J[1014] = 0.0;
   J[1015] = -VVT_20_13;  // Q_20
-  J[1016] = 0.0;
-  J[1017] = 0.0;
-  J[1018] = 0.0;
-  J[1019] = 0.0;
-  J[1020] = 0.0;
-  J[1021] = 0.0;
-  J[1022] = 0.0;
-  J[1023] = 0.0;
-  J[1024] = 0.0;
-  J[1025] = 0.0;
+  powerflow::storeZeroPair(J + 1016);
+  powerflow::storeZeroPair(J + 1018);
+  powerflow::storeZeroPair(J + 1020);
+  powerflow::storeZeroPair(J + 1022);
+  powerflow::storeZeroPair(J + 1024);
   // -- first block, column V_14 (J offsets 1026-1079) --
-  J[1026] = 0.0;
-  J[1027] = 0.0;
-  J[1028] = 0.0;
-  J[1029] = 0.0;
-  J[1030] = 0.0;
-  J[1031] = 0.0;
-  J[1032] = 0.0;
-  J[1033] = 0.0;
-  J[1034] = 0.0;
-  J[1035] = 0.0;
-  J[1036] = 0.0;
-  J[1037] = 0.0;
+  powerflow::storeZeroPair(J + 1026);
+  powerflow::storeZeroPair(J + 1028);
+  powerflow::storeZeroPair(J + 1030);
+  powerflow::storeZeroPair(J + 1032);
+  powerflow::storeZeroPair(J + 1034);
+  powerflow::storeZeroPair(J + 1036);
   const double V13T_13_14 = V_13 * T_13_14;
   J[1038] = V13T_13_14;  // P_13
   const double V13T_14_13 = V_13 * T_14_13;
@@ -2126,26 +1685,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1039] = 2.0 * V_14 * G_14_14 + sumVT_14;  // P_14
   const double V15T_15_14 = V_15 * T_15_14;
   J[1040] = V15T_15_14;  // P_15
-  J[1041] = 0.0;
-  J[1042] = 0.0;
-  J[1043] = 0.0;
-  J[1044] = 0.0;
-  J[1045] = 0.0;
-  J[1046] = 0.0;
-  J[1047] = 0.0;
-  J[1048] = 0.0;
-  J[1049] = 0.0;
-  J[1050] = 0.0;
-  J[1051] = 0.0;
-  J[1052] = 0.0;
-  J[1053] = 0.0;
-  J[1054] = 0.0;
-  J[1055] = 0.0;
-  J[1056] = 0.0;
-  J[1057] = 0.0;
-  J[1058] = 0.0;
-  J[1059] = 0.0;
-  J[1060] = 0.0;
+  powerflow::storeZeroPair(J + 1041);
+  powerflow::storeZeroPair(J + 1043);
+  powerflow::storeZeroPair(J + 1045);
+  powerflow::storeZeroPair(J + 1047);
+  powerflow::storeZeroPair(J + 1049);
+  powerflow::storeZeroPair(J + 1051);
+  powerflow::storeZeroPair(J + 1053);
+  powerflow::storeZeroPair(J + 1055);
+  powerflow::storeZeroPair(J + 1057);
+  powerflow::storeZeroPair(J + 1059);
   J[1061] = 0.0;
   const double V13U_13_14 = V_13 * U_13_14;
   J[1062] = V13U_13_14;  // Q_13
@@ -2155,89 +1704,53 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1063] = -2.0 * V_14 * B_14_14 + sumVU_14;  // Q_14
   const double V15U_15_14 = V_15 * U_15_14;
   J[1064] = V15U_15_14;  // Q_15
-  J[1065] = 0.0;
-  J[1066] = 0.0;
-  J[1067] = 0.0;
-  J[1068] = 0.0;
-  J[1069] = 0.0;
-  J[1070] = 0.0;
-  J[1071] = 0.0;
-  J[1072] = 0.0;
-  J[1073] = 0.0;
-  J[1074] = 0.0;
-  J[1075] = 0.0;
-  J[1076] = 0.0;
-  J[1077] = 0.0;
-  J[1078] = 0.0;
+  powerflow::storeZeroPair(J + 1065);
+  powerflow::storeZeroPair(J + 1067);
+  powerflow::storeZeroPair(J + 1069);
+  powerflow::storeZeroPair(J + 1071);
+  powerflow::storeZeroPair(J + 1073);
+  powerflow::storeZeroPair(J + 1075);
+  powerflow::storeZeroPair(J + 1077);
   J[1079] = 0.0;
   // -- first block, column theta_14 (J offsets 1080-1133) --
-  J[1080] = 0.0;
-  J[1081] = 0.0;
-  J[1082] = 0.0;
-  J[1083] = 0.0;
-  J[1084] = 0.0;
-  J[1085] = 0.0;
-  J[1086] = 0.0;
-  J[1087] = 0.0;
-  J[1088] = 0.0;
-  J[1089] = 0.0;
-  J[1090] = 0.0;
-  J[1091] = 0.0;
+  powerflow::storeZeroPair(J + 1080);
+  powerflow::storeZeroPair(J + 1082);
+  powerflow::storeZeroPair(J + 1084);
+  powerflow::storeZeroPair(J + 1086);
+  powerflow::storeZeroPair(J + 1088);
+  powerflow::storeZeroPair(J + 1090);
   J[1092] = VVU_13_14;  // P_13
   J[1093] = -sumVVU_14;  // P_14
   J[1094] = VVU_15_14;  // P_15
-  J[1095] = 0.0;
-  J[1096] = 0.0;
-  J[1097] = 0.0;
-  J[1098] = 0.0;
-  J[1099] = 0.0;
-  J[1100] = 0.0;
-  J[1101] = 0.0;
-  J[1102] = 0.0;
-  J[1103] = 0.0;
-  J[1104] = 0.0;
-  J[1105] = 0.0;
-  J[1106] = 0.0;
-  J[1107] = 0.0;
-  J[1108] = 0.0;
-  J[1109] = 0.0;
-  J[1110] = 0.0;
-  J[1111] = 0.0;
-  J[1112] = 0.0;
-  J[1113] = 0.0;
-  J[1114] = 0.0;
+  powerflow::storeZeroPair(J + 1095);
+  powerflow::storeZeroPair(J + 1097);
+  powerflow::storeZeroPair(J + 1099);
+  powerflow::storeZeroPair(J + 1101);
+  powerflow::storeZeroPair(J + 1103);
+  powerflow::storeZeroPair(J + 1105);
+  powerflow::storeZeroPair(J + 1107);
+  powerflow::storeZeroPair(J + 1109);
+  powerflow::storeZeroPair(J + 1111);
+  powerflow::storeZeroPair(J + 1113);
   J[1115] = 0.0;
   J[1116] = -VVT_13_14;  // Q_13
   J[1117] = sumVVT_14;  // Q_14
   J[1118] = -VVT_15_14;  // Q_15
-  J[1119] = 0.0;
-  J[1120] = 0.0;
-  J[1121] = 0.0;
-  J[1122] = 0.0;
-  J[1123] = 0.0;
-  J[1124] = 0.0;
-  J[1125] = 0.0;
-  J[1126] = 0.0;
-  J[1127] = 0.0;
-  J[1128] = 0.0;
-  J[1129] = 0.0;
-  J[1130] = 0.0;
-  J[1131] = 0.0;
-  J[1132] = 0.0;
+  powerflow::storeZeroPair(J + 1119);
+  powerflow::storeZeroPair(J + 1121);
+  powerflow::storeZeroPair(J + 1123);
+  powerflow::storeZeroPair(J + 1125);
+  powerflow::storeZeroPair(J + 1127);
+  powerflow::storeZeroPair(J + 1129);
+  powerflow::storeZeroPair(J + 1131);
   J[1133] = 0.0;
   // -- first block, column V_15 (J offsets 1134-1187) --
-  J[1134] = 0.0;
-  J[1135] = 0.0;
-  J[1136] = 0.0;
-  J[1137] = 0.0;
-  J[1138] = 0.0;
-  J[1139] = 0.0;
-  J[1140] = 0.0;
-  J[1141] = 0.0;
-  J[1142] = 0.0;
-  J[1143] = 0.0;
-  J[1144] = 0.0;
-  J[1145] = 0.0;
+  powerflow::storeZeroPair(J + 1134);
+  powerflow::storeZeroPair(J + 1136);
+  powerflow::storeZeroPair(J + 1138);
+  powerflow::storeZeroPair(J + 1140);
+  powerflow::storeZeroPair(J + 1142);
+  powerflow::storeZeroPair(J + 1144);
   J[1146] = 0.0;
   const double V14T_14_15 = V_14 * T_14_15;
   J[1147] = V14T_14_15;  // P_14
@@ -2247,26 +1760,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1148] = 2.0 * V_15 * G_15_15 + sumVT_15;  // P_15
   const double V16T_16_15 = V_16 * T_16_15;
   J[1149] = V16T_16_15;  // P_16
-  J[1150] = 0.0;
-  J[1151] = 0.0;
-  J[1152] = 0.0;
-  J[1153] = 0.0;
-  J[1154] = 0.0;
-  J[1155] = 0.0;
-  J[1156] = 0.0;
-  J[1157] = 0.0;
-  J[1158] = 0.0;
-  J[1159] = 0.0;
-  J[1160] = 0.0;
-  J[1161] = 0.0;
-  J[1162] = 0.0;
-  J[1163] = 0.0;
-  J[1164] = 0.0;
-  J[1165] = 0.0;
-  J[1166] = 0.0;
-  J[1167] = 0.0;
-  J[1168] = 0.0;
-  J[1169] = 0.0;
+  powerflow::storeZeroPair(J + 1150);
+  powerflow::storeZeroPair(J + 1152);
+  powerflow::storeZeroPair(J + 1154);
+  powerflow::storeZeroPair(J + 1156);
+  powerflow::storeZeroPair(J + 1158);
+  powerflow::storeZeroPair(J + 1160);
+  powerflow::storeZeroPair(J + 1162);
+  powerflow::storeZeroPair(J + 1164);
+  powerflow::storeZeroPair(J + 1166);
+  powerflow::storeZeroPair(J + 1168);
   J[1170] = 0.0;
   const double V14U_14_15 = V_14 * U_14_15;
   J[1171] = V14U_14_15;  // Q_14
@@ -2276,90 +1779,54 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1172] = -2.0 * V_15 * B_15_15 + sumVU_15;  // Q_15
   const double V16U_16_15 = V_16 * U_16_15;
   J[1173] = V16U_16_15;  // Q_16
-  J[1174] = 0.0;
-  J[1175] = 0.0;
-  J[1176] = 0.0;
-  J[1177] = 0.0;
-  J[1178] = 0.0;
-  J[1179] = 0.0;
-  J[1180] = 0.0;
-  J[1181] = 0.0;
-  J[1182] = 0.0;
-  J[1183] = 0.0;
-  J[1184] = 0.0;
-  J[1185] = 0.0;
-  J[1186] = 0.0;
-  J[1187] = 0.0;
+  powerflow::storeZeroPair(J + 1174);
+  powerflow::storeZeroPair(J + 1176);
+  powerflow::storeZeroPair(J + 1178);
+  powerflow::storeZeroPair(J + 1180);
+  powerflow::storeZeroPair(J + 1182);
+  powerflow::storeZeroPair(J + 1184);
+  powerflow::storeZeroPair(J + 1186);
   // -- first block, column theta_15 (J offsets 1188-1241) --
-  J[1188] = 0.0;
-  J[1189] = 0.0;
-  J[1190] = 0.0;
-  J[1191] = 0.0;
-  J[1192] = 0.0;
-  J[1193] = 0.0;
-  J[1194] = 0.0;
-  J[1195] = 0.0;
-  J[1196] = 0.0;
-  J[1197] = 0.0;
-  J[1198] = 0.0;
-  J[1199] = 0.0;
+  powerflow::storeZeroPair(J + 1188);
+  powerflow::storeZeroPair(J + 1190);
+  powerflow::storeZeroPair(J + 1192);
+  powerflow::storeZeroPair(J + 1194);
+  powerflow::storeZeroPair(J + 1196);
+  powerflow::storeZeroPair(J + 1198);
   J[1200] = 0.0;
   J[1201] = VVU_14_15;  // P_14
   J[1202] = -sumVVU_15;  // P_15
   J[1203] = VVU_16_15;  // P_16
-  J[1204] = 0.0;
-  J[1205] = 0.0;
-  J[1206] = 0.0;
-  J[1207] = 0.0;
-  J[1208] = 0.0;
-  J[1209] = 0.0;
-  J[1210] = 0.0;
-  J[1211] = 0.0;
-  J[1212] = 0.0;
-  J[1213] = 0.0;
-  J[1214] = 0.0;
-  J[1215] = 0.0;
-  J[1216] = 0.0;
-  J[1217] = 0.0;
-  J[1218] = 0.0;
-  J[1219] = 0.0;
-  J[1220] = 0.0;
-  J[1221] = 0.0;
-  J[1222] = 0.0;
-  J[1223] = 0.0;
+  powerflow::storeZeroPair(J + 1204);
+  powerflow::storeZeroPair(J + 1206);
+  powerflow::storeZeroPair(J + 1208);
+  powerflow::storeZeroPair(J + 1210);
+  powerflow::storeZeroPair(J + 1212);
+  powerflow::storeZeroPair(J + 1214);
+  powerflow::storeZeroPair(J + 1216);
+  powerflow::storeZeroPair(J + 1218);
+  powerflow::storeZeroPair(J + 1220);
+  powerflow::storeZeroPair(J + 1222);
   J[1224] = 0.0;
   J[1225] = -VVT_14_15;  // Q_14
   J[1226] = sumVVT_15;  // Q_15
   J[1227] = -VVT_16_15;  // Q_16
-  J[1228] = 0.0;
-  J[1229] = 0.0;
-  J[1230] = 0.0;
-  J[1231] = 0.0;
-  J[1232] = 0.0;
-  J[1233] = 0.0;
-  J[1234] = 0.0;
-  J[1235] = 0.0;
-  J[1236] = 0.0;
-  J[1237] = 0.0;
-  J[1238] = 0.0;
-  J[1239] = 0.0;
-  J[1240] = 0.0;
-  J[1241] = 0.0;
+  powerflow::storeZeroPair(J + 1228);
+  powerflow::storeZeroPair(J + 1230);
+  powerflow::storeZeroPair(J + 1232);
+  powerflow::storeZeroPair(J + 1234);
+  powerflow::storeZeroPair(J + 1236);
+  powerflow::storeZeroPair(J + 1238);
+  powerflow::storeZeroPair(J + 1240);
   // -- first block, column V_16 (J offsets 1242-1295) --
-  J[1242] = 0.0;
-  J[1243] = 0.0;
-  J[1244] = 0.0;
-  J[1245] = 0.0;
-  J[1246] = 0.0;
-  J[1247] = 0.0;
+  powerflow::storeZeroPair(J + 1242);
+  powerflow::storeZeroPair(J + 1244);
+  powerflow::storeZeroPair(J + 1246);
   const double V7T_7_16 = V_7 * T_7_16;
   J[1248] = V7T_7_16;  // P_7
-  J[1249] = 0.0;
-  J[1250] = 0.0;
-  J[1251] = 0.0;
-  J[1252] = 0.0;
-  J[1253] = 0.0;
-  J[1254] = 0.0;
+  powerflow::storeZeroPair(J + 1249);
+  powerflow::storeZeroPair(J + 1251);
+  powerflow::storeZeroPair(J + 1253);
   J[1255] = 0.0;
   const double V15T_15_16 = V_15 * T_15_16;
   J[1256] = V15T_15_16;  // P_15
@@ -2373,26 +1840,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1258] = V17T_17_16;  // P_17
   const double V18T_18_16 = V_18 * T_18_16;
   J[1259] = V18T_18_16;  // P_18
-  J[1260] = 0.0;
-  J[1261] = 0.0;
-  J[1262] = 0.0;
-  J[1263] = 0.0;
-  J[1264] = 0.0;
-  J[1265] = 0.0;
-  J[1266] = 0.0;
-  J[1267] = 0.0;
-  J[1268] = 0.0;
-  J[1269] = 0.0;
-  J[1270] = 0.0;
-  J[1271] = 0.0;
+  powerflow::storeZeroPair(J + 1260);
+  powerflow::storeZeroPair(J + 1262);
+  powerflow::storeZeroPair(J + 1264);
+  powerflow::storeZeroPair(J + 1266);
+  powerflow::storeZeroPair(J + 1268);
+  powerflow::storeZeroPair(J + 1270);
   const double V7U_7_16 = V_7 * U_7_16;
   J[1272] = V7U_7_16;  // Q_7
-  J[1273] = 0.0;
-  J[1274] = 0.0;
-  J[1275] = 0.0;
-  J[1276] = 0.0;
-  J[1277] = 0.0;
-  J[1278] = 0.0;
+  powerflow::storeZeroPair(J + 1273);
+  powerflow::storeZeroPair(J + 1275);
+  powerflow::storeZeroPair(J + 1277);
   J[1279] = 0.0;
   const double V15U_15_16 = V_15 * U_15_16;
   J[1280] = V15U_15_16;  // Q_15
@@ -2406,89 +1864,56 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1282] = V17U_17_16;  // Q_17
   const double V18U_18_16 = V_18 * U_18_16;
   J[1283] = V18U_18_16;  // Q_18
-  J[1284] = 0.0;
-  J[1285] = 0.0;
-  J[1286] = 0.0;
-  J[1287] = 0.0;
-  J[1288] = 0.0;
-  J[1289] = 0.0;
-  J[1290] = 0.0;
-  J[1291] = 0.0;
-  J[1292] = 0.0;
-  J[1293] = 0.0;
-  J[1294] = 0.0;
-  J[1295] = 0.0;
+  powerflow::storeZeroPair(J + 1284);
+  powerflow::storeZeroPair(J + 1286);
+  powerflow::storeZeroPair(J + 1288);
+  powerflow::storeZeroPair(J + 1290);
+  powerflow::storeZeroPair(J + 1292);
+  powerflow::storeZeroPair(J + 1294);
   // -- first block, column theta_16 (J offsets 1296-1349) --
-  J[1296] = 0.0;
-  J[1297] = 0.0;
-  J[1298] = 0.0;
-  J[1299] = 0.0;
-  J[1300] = 0.0;
-  J[1301] = 0.0;
+  powerflow::storeZeroPair(J + 1296);
+  powerflow::storeZeroPair(J + 1298);
+  powerflow::storeZeroPair(J + 1300);
   J[1302] = VVU_7_16;  // P_7
-  J[1303] = 0.0;
-  J[1304] = 0.0;
-  J[1305] = 0.0;
-  J[1306] = 0.0;
-  J[1307] = 0.0;
-  J[1308] = 0.0;
+  powerflow::storeZeroPair(J + 1303);
+  powerflow::storeZeroPair(J + 1305);
+  powerflow::storeZeroPair(J + 1307);
   J[1309] = 0.0;
   J[1310] = VVU_15_16;  // P_15
   J[1311] = -sumVVU_16;  // P_16
   J[1312] = VVU_17_16;  // P_17
   J[1313] = VVU_18_16;  // P_18
-  J[1314] = 0.0;
-  J[1315] = 0.0;
-  J[1316] = 0.0;
-  J[1317] = 0.0;
-  J[1318] = 0.0;
-  J[1319] = 0.0;
-  J[1320] = 0.0;
-  J[1321] = 0.0;
-  J[1322] = 0.0;
-  J[1323] = 0.0;
-  J[1324] = 0.0;
-  J[1325] = 0.0;
+  powerflow::storeZeroPair(J + 1314);
+  powerflow::storeZeroPair(J + 1316);
+  powerflow::storeZeroPair(J + 1318);
+  powerflow::storeZeroPair(J + 1320);
+  powerflow::storeZeroPair(J + 1322);
+  powerflow::storeZeroPair(J + 1324);
   J[1326] = -VVT_7_16;  // Q_7
-  J[1327] = 0.0;
-  J[1328] = 0.0;
-  J[1329] = 0.0;
-  J[1330] = 0.0;
-  J[1331] = 0.0;
-  J[1332] = 0.0;
+  powerflow::storeZeroPair(J + 1327);
+  powerflow::storeZeroPair(J + 1329);
+  powerflow::storeZeroPair(J + 1331);
   J[1333] = 0.0;
   J[1334] = -VVT_15_16;  // Q_15
   J[1335] = sumVVT_16;  // Q_16
   J[1336] = -VVT_17_16;  // Q_17
   J[1337] = -VVT_18_16;  // Q_18
-  J[1338] = 0.0;
-  J[1339] = 0.0;
-  J[1340] = 0.0;
-  J[1341] = 0.0;
-  J[1342] = 0.0;
-  J[1343] = 0.0;
-  J[1344] = 0.0;
-  J[1345] = 0.0;
-  J[1346] = 0.0;
-  J[1347] = 0.0;
-  J[1348] = 0.0;
-  J[1349] = 0.0;
+  powerflow::storeZeroPair(J + 1338);
+  powerflow::storeZeroPair(J + 1340);
+  powerflow::storeZeroPair(J + 1342);
+  powerflow::storeZeroPair(J + 1344);
+  powerflow::storeZeroPair(J + 1346);
+  powerflow::storeZeroPair(J + 1348);
   // -- first block, column V_17 (J offsets 1350-1403) --
   J[1350] = 0.0;
   const double V2T_2_17 = V_2 * T_2_17;
   J[1351] = V2T_2_17;  // P_2
-  J[1352] = 0.0;
-  J[1353] = 0.0;
-  J[1354] = 0.0;
-  J[1355] = 0.0;
-  J[1356] = 0.0;
-  J[1357] = 0.0;
-  J[1358] = 0.0;
-  J[1359] = 0.0;
-  J[1360] = 0.0;
-  J[1361] = 0.0;
-  J[1362] = 0.0;
-  J[1363] = 0.0;
+  powerflow::storeZeroPair(J + 1352);
+  powerflow::storeZeroPair(J + 1354);
+  powerflow::storeZeroPair(J + 1356);
+  powerflow::storeZeroPair(J + 1358);
+  powerflow::storeZeroPair(J + 1360);
+  powerflow::storeZeroPair(J + 1362);
   J[1364] = 0.0;
   const double V16T_16_17 = V_16 * T_16_17;
   J[1365] = V16T_16_17;  // P_16
@@ -2501,29 +1926,20 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1366] = 2.0 * V_17 * G_17_17 + sumVT_17;  // P_17
   const double V18T_18_17 = V_18 * T_18_17;
   J[1367] = V18T_18_17;  // P_18
-  J[1368] = 0.0;
-  J[1369] = 0.0;
+  powerflow::storeZeroPair(J + 1368);
   J[1370] = 0.0;
   const double V22T_22_17 = V_22 * T_22_17;
   J[1371] = V22T_22_17;  // P_22
-  J[1372] = 0.0;
-  J[1373] = 0.0;
-  J[1374] = 0.0;
-  J[1375] = 0.0;
-  J[1376] = 0.0;
-  J[1377] = 0.0;
+  powerflow::storeZeroPair(J + 1372);
+  powerflow::storeZeroPair(J + 1374);
+  powerflow::storeZeroPair(J + 1376);
   const double V29T_29_17 = V_29 * T_29_17;
   J[1378] = V29T_29_17;  // P_29
-  J[1379] = 0.0;
-  J[1380] = 0.0;
-  J[1381] = 0.0;
-  J[1382] = 0.0;
-  J[1383] = 0.0;
-  J[1384] = 0.0;
-  J[1385] = 0.0;
-  J[1386] = 0.0;
-  J[1387] = 0.0;
-  J[1388] = 0.0;
+  powerflow::storeZeroPair(J + 1379);
+  powerflow::storeZeroPair(J + 1381);
+  powerflow::storeZeroPair(J + 1383);
+  powerflow::storeZeroPair(J + 1385);
+  powerflow::storeZeroPair(J + 1387);
   const double V16U_16_17 = V_16 * U_16_17;
   J[1389] = V16U_16_17;  // Q_16
   const double V2U_17_2 = V_2 * U_17_2;
@@ -2535,90 +1951,60 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1390] = -2.0 * V_17 * B_17_17 + sumVU_17;  // Q_17
   const double V18U_18_17 = V_18 * U_18_17;
   J[1391] = V18U_18_17;  // Q_18
-  J[1392] = 0.0;
-  J[1393] = 0.0;
+  powerflow::storeZeroPair(J + 1392);
   J[1394] = 0.0;
   const double V22U_22_17 = V_22 * U_22_17;
   J[1395] = V22U_22_17;  // Q_22
-  J[1396] = 0.0;
-  J[1397] = 0.0;
-  J[1398] = 0.0;
-  J[1399] = 0.0;
-  J[1400] = 0.0;
-  J[1401] = 0.0;
+  powerflow::storeZeroPair(J + 1396);
+  powerflow::storeZeroPair(J + 1398);
+  powerflow::storeZeroPair(J + 1400);
   const double V29U_29_17 = V_29 * U_29_17;
   J[1402] = V29U_29_17;  // Q_29
   J[1403] = 0.0;
   // -- first block, column theta_17 (J offsets 1404-1457) --
   J[1404] = 0.0;
   J[1405] = -J[1];  // P_2
-  J[1406] = 0.0;
-  J[1407] = 0.0;
-  J[1408] = 0.0;
-  J[1409] = 0.0;
-  J[1410] = 0.0;
-  J[1411] = 0.0;
-  J[1412] = 0.0;
-  J[1413] = 0.0;
-  J[1414] = 0.0;
-  J[1415] = 0.0;
-  J[1416] = 0.0;
-  J[1417] = 0.0;
+  powerflow::storeZeroPair(J + 1406);
+  powerflow::storeZeroPair(J + 1408);
+  powerflow::storeZeroPair(J + 1410);
+  powerflow::storeZeroPair(J + 1412);
+  powerflow::storeZeroPair(J + 1414);
+  powerflow::storeZeroPair(J + 1416);
   J[1418] = 0.0;
   J[1419] = VVU_16_17;  // P_16
   J[1420] = -sumVVU_17;  // P_17
   J[1421] = VVU_18_17;  // P_18
-  J[1422] = 0.0;
-  J[1423] = 0.0;
+  powerflow::storeZeroPair(J + 1422);
   J[1424] = 0.0;
   J[1425] = VVU_22_17;  // P_22
-  J[1426] = 0.0;
-  J[1427] = 0.0;
-  J[1428] = 0.0;
-  J[1429] = 0.0;
-  J[1430] = 0.0;
-  J[1431] = 0.0;
+  powerflow::storeZeroPair(J + 1426);
+  powerflow::storeZeroPair(J + 1428);
+  powerflow::storeZeroPair(J + 1430);
   J[1432] = VVU_29_17;  // P_29
-  J[1433] = 0.0;
-  J[1434] = 0.0;
-  J[1435] = 0.0;
-  J[1436] = 0.0;
-  J[1437] = 0.0;
-  J[1438] = 0.0;
-  J[1439] = 0.0;
-  J[1440] = 0.0;
-  J[1441] = 0.0;
-  J[1442] = 0.0;
+  powerflow::storeZeroPair(J + 1433);
+  powerflow::storeZeroPair(J + 1435);
+  powerflow::storeZeroPair(J + 1437);
+  powerflow::storeZeroPair(J + 1439);
+  powerflow::storeZeroPair(J + 1441);
   J[1443] = -VVT_16_17;  // Q_16
   J[1444] = sumVVT_17;  // Q_17
   J[1445] = -VVT_18_17;  // Q_18
-  J[1446] = 0.0;
-  J[1447] = 0.0;
+  powerflow::storeZeroPair(J + 1446);
   J[1448] = 0.0;
   J[1449] = -VVT_22_17;  // Q_22
-  J[1450] = 0.0;
-  J[1451] = 0.0;
-  J[1452] = 0.0;
-  J[1453] = 0.0;
-  J[1454] = 0.0;
-  J[1455] = 0.0;
+  powerflow::storeZeroPair(J + 1450);
+  powerflow::storeZeroPair(J + 1452);
+  powerflow::storeZeroPair(J + 1454);
   J[1456] = -VVT_29_17;  // Q_29
   J[1457] = 0.0;
   // -- first block, column V_18 (J offsets 1458-1511) --
-  J[1458] = 0.0;
-  J[1459] = 0.0;
-  J[1460] = 0.0;
-  J[1461] = 0.0;
-  J[1462] = 0.0;
-  J[1463] = 0.0;
-  J[1464] = 0.0;
-  J[1465] = 0.0;
-  J[1466] = 0.0;
-  J[1467] = 0.0;
-  J[1468] = 0.0;
-  J[1469] = 0.0;
-  J[1470] = 0.0;
-  J[1471] = 0.0;
+  powerflow::storeZeroPair(J + 1458);
+  powerflow::storeZeroPair(J + 1460);
+  powerflow::storeZeroPair(J + 1462);
+  powerflow::storeZeroPair(J + 1464);
+  powerflow::storeZeroPair(J + 1466);
+  powerflow::storeZeroPair(J + 1468);
+  powerflow::storeZeroPair(J + 1470);
   J[1472] = 0.0;
   const double V16T_16_18 = V_16 * T_16_18;
   J[1473] = V16T_16_18;  // P_16
@@ -2628,26 +2014,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V17T_18_17 = V_17 * T_18_17;
   const double sumVT_18 = V16T_18_16 + V17T_18_17;
   J[1475] = 2.0 * V_18 * G_18_18 + sumVT_18;  // P_18
-  J[1476] = 0.0;
-  J[1477] = 0.0;
-  J[1478] = 0.0;
-  J[1479] = 0.0;
-  J[1480] = 0.0;
-  J[1481] = 0.0;
-  J[1482] = 0.0;
-  J[1483] = 0.0;
-  J[1484] = 0.0;
-  J[1485] = 0.0;
-  J[1486] = 0.0;
-  J[1487] = 0.0;
-  J[1488] = 0.0;
-  J[1489] = 0.0;
-  J[1490] = 0.0;
-  J[1491] = 0.0;
-  J[1492] = 0.0;
-  J[1493] = 0.0;
-  J[1494] = 0.0;
-  J[1495] = 0.0;
+  powerflow::storeZeroPair(J + 1476);
+  powerflow::storeZeroPair(J + 1478);
+  powerflow::storeZeroPair(J + 1480);
+  powerflow::storeZeroPair(J + 1482);
+  powerflow::storeZeroPair(J + 1484);
+  powerflow::storeZeroPair(J + 1486);
+  powerflow::storeZeroPair(J + 1488);
+  powerflow::storeZeroPair(J + 1490);
+  powerflow::storeZeroPair(J + 1492);
+  powerflow::storeZeroPair(J + 1494);
   J[1496] = 0.0;
   const double V16U_16_18 = V_16 * U_16_18;
   J[1497] = V16U_16_18;  // Q_16
@@ -2657,214 +2033,130 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V17U_18_17 = V_17 * U_18_17;
   const double sumVU_18 = V16U_18_16 + V17U_18_17;
   J[1499] = -2.0 * V_18 * B_18_18 + sumVU_18;  // Q_18
-  J[1500] = 0.0;
-  J[1501] = 0.0;
-  J[1502] = 0.0;
-  J[1503] = 0.0;
-  J[1504] = 0.0;
-  J[1505] = 0.0;
-  J[1506] = 0.0;
-  J[1507] = 0.0;
-  J[1508] = 0.0;
-  J[1509] = 0.0;
-  J[1510] = 0.0;
-  J[1511] = 0.0;
+  powerflow::storeZeroPair(J + 1500);
+  powerflow::storeZeroPair(J + 1502);
+  powerflow::storeZeroPair(J + 1504);
+  powerflow::storeZeroPair(J + 1506);
+  powerflow::storeZeroPair(J + 1508);
+  powerflow::storeZeroPair(J + 1510);
   // -- first block, column theta_18 (J offsets 1512-1565) --
-  J[1512] = 0.0;
-  J[1513] = 0.0;
-  J[1514] = 0.0;
-  J[1515] = 0.0;
-  J[1516] = 0.0;
-  J[1517] = 0.0;
-  J[1518] = 0.0;
-  J[1519] = 0.0;
-  J[1520] = 0.0;
-  J[1521] = 0.0;
-  J[1522] = 0.0;
-  J[1523] = 0.0;
-  J[1524] = 0.0;
-  J[1525] = 0.0;
+  powerflow::storeZeroPair(J + 1512);
+  powerflow::storeZeroPair(J + 1514);
+  powerflow::storeZeroPair(J + 1516);
+  powerflow::storeZeroPair(J + 1518);
+  powerflow::storeZeroPair(J + 1520);
+  powerflow::storeZeroPair(J + 1522);
+  powerflow::storeZeroPair(J + 1524);
   J[1526] = 0.0;
   J[1527] = VVU_16_18;  // P_16
   J[1528] = VVU_17_18;  // P_17
   J[1529] = -sumVVU_18;  // P_18
-  J[1530] = 0.0;
-  J[1531] = 0.0;
-  J[1532] = 0.0;
-  J[1533] = 0.0;
-  J[1534] = 0.0;
-  J[1535] = 0.0;
-  J[1536] = 0.0;
-  J[1537] = 0.0;
-  J[1538] = 0.0;
-  J[1539] = 0.0;
-  J[1540] = 0.0;
-  J[1541] = 0.0;
-  J[1542] = 0.0;
-  J[1543] = 0.0;
-  J[1544] = 0.0;
-  J[1545] = 0.0;
-  J[1546] = 0.0;
-  J[1547] = 0.0;
-  J[1548] = 0.0;
-  J[1549] = 0.0;
+  powerflow::storeZeroPair(J + 1530);
+  powerflow::storeZeroPair(J + 1532);
+  powerflow::storeZeroPair(J + 1534);
+  powerflow::storeZeroPair(J + 1536);
+  powerflow::storeZeroPair(J + 1538);
+  powerflow::storeZeroPair(J + 1540);
+  powerflow::storeZeroPair(J + 1542);
+  powerflow::storeZeroPair(J + 1544);
+  powerflow::storeZeroPair(J + 1546);
+  powerflow::storeZeroPair(J + 1548);
   J[1550] = 0.0;
   J[1551] = -VVT_16_18;  // Q_16
   J[1552] = -VVT_17_18;  // Q_17
   J[1553] = sumVVT_18;  // Q_18
-  J[1554] = 0.0;
-  J[1555] = 0.0;
-  J[1556] = 0.0;
-  J[1557] = 0.0;
-  J[1558] = 0.0;
-  J[1559] = 0.0;
-  J[1560] = 0.0;
-  J[1561] = 0.0;
-  J[1562] = 0.0;
-  J[1563] = 0.0;
-  J[1564] = 0.0;
-  J[1565] = 0.0;
+  powerflow::storeZeroPair(J + 1554);
+  powerflow::storeZeroPair(J + 1556);
+  powerflow::storeZeroPair(J + 1558);
+  powerflow::storeZeroPair(J + 1560);
+  powerflow::storeZeroPair(J + 1562);
+  powerflow::storeZeroPair(J + 1564);
   // -- first block, column V_19 (J offsets 1566-1619) --
-  J[1566] = 0.0;
-  J[1567] = 0.0;
-  J[1568] = 0.0;
-  J[1569] = 0.0;
-  J[1570] = 0.0;
-  J[1571] = 0.0;
-  J[1572] = 0.0;
-  J[1573] = 0.0;
-  J[1574] = 0.0;
-  J[1575] = 0.0;
+  powerflow::storeZeroPair(J + 1566);
+  powerflow::storeZeroPair(J + 1568);
+  powerflow::storeZeroPair(J + 1570);
+  powerflow::storeZeroPair(J + 1572);
+  powerflow::storeZeroPair(J + 1574);
   const double V11T_11_19 = V_11 * T_11_19;
   J[1576] = V11T_11_19;  // P_11
   const double V12T_12_19 = V_12 * T_12_19;
   J[1577] = V12T_12_19;  // P_12
-  J[1578] = 0.0;
-  J[1579] = 0.0;
-  J[1580] = 0.0;
-  J[1581] = 0.0;
-  J[1582] = 0.0;
-  J[1583] = 0.0;
+  powerflow::storeZeroPair(J + 1578);
+  powerflow::storeZeroPair(J + 1580);
+  powerflow::storeZeroPair(J + 1582);
   const double V11T_19_11 = V_11 * T_19_11;
   const double V12T_19_12 = V_12 * T_19_12;
   const double sumVT_19 = V11T_19_11 + V12T_19_12;
   J[1584] = 2.0 * V_19 * G_19_19 + sumVT_19;  // P_19
-  J[1585] = 0.0;
-  J[1586] = 0.0;
-  J[1587] = 0.0;
-  J[1588] = 0.0;
-  J[1589] = 0.0;
-  J[1590] = 0.0;
-  J[1591] = 0.0;
-  J[1592] = 0.0;
-  J[1593] = 0.0;
-  J[1594] = 0.0;
-  J[1595] = 0.0;
-  J[1596] = 0.0;
-  J[1597] = 0.0;
-  J[1598] = 0.0;
+  powerflow::storeZeroPair(J + 1585);
+  powerflow::storeZeroPair(J + 1587);
+  powerflow::storeZeroPair(J + 1589);
+  powerflow::storeZeroPair(J + 1591);
+  powerflow::storeZeroPair(J + 1593);
+  powerflow::storeZeroPair(J + 1595);
+  powerflow::storeZeroPair(J + 1597);
   J[1599] = 0.0;
   const double V11U_11_19 = V_11 * U_11_19;
   J[1600] = V11U_11_19;  // Q_11
   const double V12U_12_19 = V_12 * U_12_19;
   J[1601] = V12U_12_19;  // Q_12
-  J[1602] = 0.0;
-  J[1603] = 0.0;
-  J[1604] = 0.0;
-  J[1605] = 0.0;
-  J[1606] = 0.0;
-  J[1607] = 0.0;
+  powerflow::storeZeroPair(J + 1602);
+  powerflow::storeZeroPair(J + 1604);
+  powerflow::storeZeroPair(J + 1606);
   const double V11U_19_11 = V_11 * U_19_11;
   const double V12U_19_12 = V_12 * U_19_12;
   const double sumVU_19 = V11U_19_11 + V12U_19_12;
   J[1608] = -2.0 * V_19 * B_19_19 + sumVU_19;  // Q_19
-  J[1609] = 0.0;
-  J[1610] = 0.0;
-  J[1611] = 0.0;
-  J[1612] = 0.0;
-  J[1613] = 0.0;
-  J[1614] = 0.0;
-  J[1615] = 0.0;
-  J[1616] = 0.0;
-  J[1617] = 0.0;
-  J[1618] = 0.0;
+  powerflow::storeZeroPair(J + 1609);
+  powerflow::storeZeroPair(J + 1611);
+  powerflow::storeZeroPair(J + 1613);
+  powerflow::storeZeroPair(J + 1615);
+  powerflow::storeZeroPair(J + 1617);
   J[1619] = 0.0;
   // -- first block, column theta_19 (J offsets 1620-1673) --
-  J[1620] = 0.0;
-  J[1621] = 0.0;
-  J[1622] = 0.0;
-  J[1623] = 0.0;
-  J[1624] = 0.0;
-  J[1625] = 0.0;
-  J[1626] = 0.0;
-  J[1627] = 0.0;
-  J[1628] = 0.0;
-  J[1629] = 0.0;
+  powerflow::storeZeroPair(J + 1620);
+  powerflow::storeZeroPair(J + 1622);
+  powerflow::storeZeroPair(J + 1624);
+  powerflow::storeZeroPair(J + 1626);
+  powerflow::storeZeroPair(J + 1628);
   J[1630] = VVU_11_19;  // P_11
   J[1631] = VVU_12_19;  // P_12
-  J[1632] = 0.0;
-  J[1633] = 0.0;
-  J[1634] = 0.0;
-  J[1635] = 0.0;
-  J[1636] = 0.0;
-  J[1637] = 0.0;
+  powerflow::storeZeroPair(J + 1632);
+  powerflow::storeZeroPair(J + 1634);
+  powerflow::storeZeroPair(J + 1636);
   J[1638] = -sumVVU_19;  // P_19
-  J[1639] = 0.0;
-  J[1640] = 0.0;
-  J[1641] = 0.0;
-  J[1642] = 0.0;
-  J[1643] = 0.0;
-  J[1644] = 0.0;
-  J[1645] = 0.0;
-  J[1646] = 0.0;
-  J[1647] = 0.0;
-  J[1648] = 0.0;
-  J[1649] = 0.0;
-  J[1650] = 0.0;
-  J[1651] = 0.0;
-  J[1652] = 0.0;
+  powerflow::storeZeroPair(J + 1639);
+  powerflow::storeZeroPair(J + 1641);
+  powerflow::storeZeroPair(J + 1643);
+  powerflow::storeZeroPair(J + 1645);
+  powerflow::storeZeroPair(J + 1647);
+  powerflow::storeZeroPair(J + 1649);
+  powerflow::storeZeroPair(J + 1651);
   J[1653] = 0.0;
   J[1654] = -VVT_11_19;  // Q_11
   J[1655] = -VVT_12_19;  // Q_12
-  J[1656] = 0.0;
-  J[1657] = 0.0;
-  J[1658] = 0.0;
-  J[1659] = 0.0;
-  J[1660] = 0.0;
-  J[1661] = 0.0;
+  powerflow::storeZeroPair(J + 1656);
+  powerflow::storeZeroPair(J + 1658);
+  powerflow::storeZeroPair(J + 1660);
   J[1662] = sumVVT_19;  // Q_19
-  J[1663] = 0.0;
-  J[1664] = 0.0;
-  J[1665] = 0.0;
-  J[1666] = 0.0;
-  J[1667] = 0.0;
-  J[1668] = 0.0;
-  J[1669] = 0.0;
-  J[1670] = 0.0;
-  J[1671] = 0.0;
-  J[1672] = 0.0;
+  powerflow::storeZeroPair(J + 1663);
+  powerflow::storeZeroPair(J + 1665);
+  powerflow::storeZeroPair(J + 1667);
+  powerflow::storeZeroPair(J + 1669);
+  powerflow::storeZeroPair(J + 1671);
   J[1673] = 0.0;
   // -- first block, column V_20 (J offsets 1674-1727) --
-  J[1674] = 0.0;
-  J[1675] = 0.0;
-  J[1676] = 0.0;
-  J[1677] = 0.0;
-  J[1678] = 0.0;
-  J[1679] = 0.0;
-  J[1680] = 0.0;
-  J[1681] = 0.0;
-  J[1682] = 0.0;
-  J[1683] = 0.0;
-  J[1684] = 0.0;
-  J[1685] = 0.0;
+  powerflow::storeZeroPair(J + 1674);
+  powerflow::storeZeroPair(J + 1676);
+  powerflow::storeZeroPair(J + 1678);
+  powerflow::storeZeroPair(J + 1680);
+  powerflow::storeZeroPair(J + 1682);
+  powerflow::storeZeroPair(J + 1684);
   const double V13T_13_20 = V_13 * T_13_20;
   J[1686] = V13T_13_20;  // P_13
-  J[1687] = 0.0;
-  J[1688] = 0.0;
-  J[1689] = 0.0;
-  J[1690] = 0.0;
-  J[1691] = 0.0;
-  J[1692] = 0.0;
+  powerflow::storeZeroPair(J + 1687);
+  powerflow::storeZeroPair(J + 1689);
+  powerflow::storeZeroPair(J + 1691);
   const double V13T_20_13 = V_13 * T_20_13;
   const double V21T_20_21 = V_21 * T_20_21;
   const double V23T_20_23 = V_23 * T_20_23;
@@ -2886,22 +2178,15 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1700] = V27T_27_20;  // P_27
   const double V28T_28_20 = V_28 * T_28_20;
   J[1701] = V28T_28_20;  // P_28
-  J[1702] = 0.0;
-  J[1703] = 0.0;
-  J[1704] = 0.0;
-  J[1705] = 0.0;
-  J[1706] = 0.0;
-  J[1707] = 0.0;
-  J[1708] = 0.0;
-  J[1709] = 0.0;
+  powerflow::storeZeroPair(J + 1702);
+  powerflow::storeZeroPair(J + 1704);
+  powerflow::storeZeroPair(J + 1706);
+  powerflow::storeZeroPair(J + 1708);
   const double V13U_13_20 = V_13 * U_13_20;
   J[1710] = V13U_13_20;  // Q_13
-  J[1711] = 0.0;
-  J[1712] = 0.0;
-  J[1713] = 0.0;
-  J[1714] = 0.0;
-  J[1715] = 0.0;
-  J[1716] = 0.0;
+  powerflow::storeZeroPair(J + 1711);
+  powerflow::storeZeroPair(J + 1713);
+  powerflow::storeZeroPair(J + 1715);
   const double V13U_20_13 = V_13 * U_20_13;
   const double V21U_20_21 = V_21 * U_20_21;
   const double V23U_20_23 = V_23 * U_20_23;
@@ -2923,28 +2208,18 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1724] = V27U_27_20;  // Q_27
   const double V28U_28_20 = V_28 * U_28_20;
   J[1725] = V28U_28_20;  // Q_28
-  J[1726] = 0.0;
-  J[1727] = 0.0;
+  powerflow::storeZeroPair(J + 1726);
   // -- first block, column theta_20 (J offsets 1728-1781) --
-  J[1728] = 0.0;
-  J[1729] = 0.0;
-  J[1730] = 0.0;
-  J[1731] = 0.0;
-  J[1732] = 0.0;
-  J[1733] = 0.0;
-  J[1734] = 0.0;
-  J[1735] = 0.0;
-  J[1736] = 0.0;
-  J[1737] = 0.0;
-  J[1738] = 0.0;
-  J[1739] = 0.0;
+  powerflow::storeZeroPair(J + 1728);
+  powerflow::storeZeroPair(J + 1730);
+  powerflow::storeZeroPair(J + 1732);
+  powerflow::storeZeroPair(J + 1734);
+  powerflow::storeZeroPair(J + 1736);
+  powerflow::storeZeroPair(J + 1738);
   J[1740] = VVU_13_20;  // P_13
-  J[1741] = 0.0;
-  J[1742] = 0.0;
-  J[1743] = 0.0;
-  J[1744] = 0.0;
-  J[1745] = 0.0;
-  J[1746] = 0.0;
+  powerflow::storeZeroPair(J + 1741);
+  powerflow::storeZeroPair(J + 1743);
+  powerflow::storeZeroPair(J + 1745);
   J[1747] = -sumVVU_20;  // P_20
   J[1748] = VVU_21_20;  // P_21
   J[1749] = 0.0;
@@ -2954,21 +2229,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1753] = 0.0;
   J[1754] = VVU_27_20;  // P_27
   J[1755] = VVU_28_20;  // P_28
-  J[1756] = 0.0;
-  J[1757] = 0.0;
-  J[1758] = 0.0;
-  J[1759] = 0.0;
-  J[1760] = 0.0;
-  J[1761] = 0.0;
-  J[1762] = 0.0;
-  J[1763] = 0.0;
+  powerflow::storeZeroPair(J + 1756);
+  powerflow::storeZeroPair(J + 1758);
+  powerflow::storeZeroPair(J + 1760);
+  powerflow::storeZeroPair(J + 1762);
   J[1764] = -VVT_13_20;  // Q_13
-  J[1765] = 0.0;
-  J[1766] = 0.0;
-  J[1767] = 0.0;
-  J[1768] = 0.0;
-  J[1769] = 0.0;
-  J[1770] = 0.0;
+  powerflow::storeZeroPair(J + 1765);
+  powerflow::storeZeroPair(J + 1767);
+  powerflow::storeZeroPair(J + 1769);
   J[1771] = sumVVT_20;  // Q_20
   J[1772] = -VVT_21_20;  // Q_21
   J[1773] = 0.0;
@@ -2978,27 +2246,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1777] = 0.0;
   J[1778] = -VVT_27_20;  // Q_27
   J[1779] = -VVT_28_20;  // Q_28
-  J[1780] = 0.0;
-  J[1781] = 0.0;
+  powerflow::storeZeroPair(J + 1780);
   // -- first block, column V_21 (J offsets 1782-1835) --
-  J[1782] = 0.0;
-  J[1783] = 0.0;
-  J[1784] = 0.0;
-  J[1785] = 0.0;
-  J[1786] = 0.0;
-  J[1787] = 0.0;
-  J[1788] = 0.0;
-  J[1789] = 0.0;
-  J[1790] = 0.0;
-  J[1791] = 0.0;
-  J[1792] = 0.0;
-  J[1793] = 0.0;
-  J[1794] = 0.0;
-  J[1795] = 0.0;
-  J[1796] = 0.0;
-  J[1797] = 0.0;
-  J[1798] = 0.0;
-  J[1799] = 0.0;
+  powerflow::storeZeroPair(J + 1782);
+  powerflow::storeZeroPair(J + 1784);
+  powerflow::storeZeroPair(J + 1786);
+  powerflow::storeZeroPair(J + 1788);
+  powerflow::storeZeroPair(J + 1790);
+  powerflow::storeZeroPair(J + 1792);
+  powerflow::storeZeroPair(J + 1794);
+  powerflow::storeZeroPair(J + 1796);
+  powerflow::storeZeroPair(J + 1798);
   J[1800] = 0.0;
   const double V20T_20_21 = V_20 * T_20_21;
   J[1801] = V20T_20_21;  // P_20
@@ -3008,26 +2266,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1802] = 2.0 * V_21 * G_21_21 + sumVT_21;  // P_21
   const double V22T_22_21 = V_22 * T_22_21;
   J[1803] = V22T_22_21;  // P_22
-  J[1804] = 0.0;
-  J[1805] = 0.0;
-  J[1806] = 0.0;
-  J[1807] = 0.0;
-  J[1808] = 0.0;
-  J[1809] = 0.0;
-  J[1810] = 0.0;
-  J[1811] = 0.0;
-  J[1812] = 0.0;
-  J[1813] = 0.0;
-  J[1814] = 0.0;
-  J[1815] = 0.0;
-  J[1816] = 0.0;
-  J[1817] = 0.0;
-  J[1818] = 0.0;
-  J[1819] = 0.0;
-  J[1820] = 0.0;
-  J[1821] = 0.0;
-  J[1822] = 0.0;
-  J[1823] = 0.0;
+  powerflow::storeZeroPair(J + 1804);
+  powerflow::storeZeroPair(J + 1806);
+  powerflow::storeZeroPair(J + 1808);
+  powerflow::storeZeroPair(J + 1810);
+  powerflow::storeZeroPair(J + 1812);
+  powerflow::storeZeroPair(J + 1814);
+  powerflow::storeZeroPair(J + 1816);
+  powerflow::storeZeroPair(J + 1818);
+  powerflow::storeZeroPair(J + 1820);
+  powerflow::storeZeroPair(J + 1822);
   J[1824] = 0.0;
   const double V20U_20_21 = V_20 * U_20_21;
   J[1825] = V20U_20_21;  // Q_20
@@ -3037,90 +2285,54 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1826] = -2.0 * V_21 * B_21_21 + sumVU_21;  // Q_21
   const double V22U_22_21 = V_22 * U_22_21;
   J[1827] = V22U_22_21;  // Q_22
-  J[1828] = 0.0;
-  J[1829] = 0.0;
-  J[1830] = 0.0;
-  J[1831] = 0.0;
-  J[1832] = 0.0;
-  J[1833] = 0.0;
-  J[1834] = 0.0;
-  J[1835] = 0.0;
+  powerflow::storeZeroPair(J + 1828);
+  powerflow::storeZeroPair(J + 1830);
+  powerflow::storeZeroPair(J + 1832);
+  powerflow::storeZeroPair(J + 1834);
   // -- first block, column theta_21 (J offsets 1836-1889) --
-  J[1836] = 0.0;
-  J[1837] = 0.0;
-  J[1838] = 0.0;
-  J[1839] = 0.0;
-  J[1840] = 0.0;
-  J[1841] = 0.0;
-  J[1842] = 0.0;
-  J[1843] = 0.0;
-  J[1844] = 0.0;
-  J[1845] = 0.0;
-  J[1846] = 0.0;
-  J[1847] = 0.0;
-  J[1848] = 0.0;
-  J[1849] = 0.0;
-  J[1850] = 0.0;
-  J[1851] = 0.0;
-  J[1852] = 0.0;
-  J[1853] = 0.0;
+  powerflow::storeZeroPair(J + 1836);
+  powerflow::storeZeroPair(J + 1838);
+  powerflow::storeZeroPair(J + 1840);
+  powerflow::storeZeroPair(J + 1842);
+  powerflow::storeZeroPair(J + 1844);
+  powerflow::storeZeroPair(J + 1846);
+  powerflow::storeZeroPair(J + 1848);
+  powerflow::storeZeroPair(J + 1850);
+  powerflow::storeZeroPair(J + 1852);
   J[1854] = 0.0;
   J[1855] = VVU_20_21;  // P_20
   J[1856] = -sumVVU_21;  // P_21
   J[1857] = VVU_22_21;  // P_22
-  J[1858] = 0.0;
-  J[1859] = 0.0;
-  J[1860] = 0.0;
-  J[1861] = 0.0;
-  J[1862] = 0.0;
-  J[1863] = 0.0;
-  J[1864] = 0.0;
-  J[1865] = 0.0;
-  J[1866] = 0.0;
-  J[1867] = 0.0;
-  J[1868] = 0.0;
-  J[1869] = 0.0;
-  J[1870] = 0.0;
-  J[1871] = 0.0;
-  J[1872] = 0.0;
-  J[1873] = 0.0;
-  J[1874] = 0.0;
-  J[1875] = 0.0;
-  J[1876] = 0.0;
-  J[1877] = 0.0;
+  powerflow::storeZeroPair(J + 1858);
+  powerflow::storeZeroPair(J + 1860);
+  powerflow::storeZeroPair(J + 1862);
+  powerflow::storeZeroPair(J + 1864);
+  powerflow::storeZeroPair(J + 1866);
+  powerflow::storeZeroPair(J + 1868);
+  powerflow::storeZeroPair(J + 1870);
+  powerflow::storeZeroPair(J + 1872);
+  powerflow::storeZeroPair(J + 1874);
+  powerflow::storeZeroPair(J + 1876);
   J[1878] = 0.0;
   J[1879] = -VVT_20_21;  // Q_20
   J[1880] = sumVVT_21;  // Q_21
   J[1881] = -VVT_22_21;  // Q_22
-  J[1882] = 0.0;
-  J[1883] = 0.0;
-  J[1884] = 0.0;
-  J[1885] = 0.0;
-  J[1886] = 0.0;
-  J[1887] = 0.0;
-  J[1888] = 0.0;
-  J[1889] = 0.0;
+  powerflow::storeZeroPair(J + 1882);
+  powerflow::storeZeroPair(J + 1884);
+  powerflow::storeZeroPair(J + 1886);
+  powerflow::storeZeroPair(J + 1888);
   // -- first block, column V_22 (J offsets 1890-1943) --
-  J[1890] = 0.0;
-  J[1891] = 0.0;
-  J[1892] = 0.0;
-  J[1893] = 0.0;
-  J[1894] = 0.0;
-  J[1895] = 0.0;
-  J[1896] = 0.0;
-  J[1897] = 0.0;
-  J[1898] = 0.0;
-  J[1899] = 0.0;
-  J[1900] = 0.0;
-  J[1901] = 0.0;
-  J[1902] = 0.0;
-  J[1903] = 0.0;
-  J[1904] = 0.0;
-  J[1905] = 0.0;
+  powerflow::storeZeroPair(J + 1890);
+  powerflow::storeZeroPair(J + 1892);
+  powerflow::storeZeroPair(J + 1894);
+  powerflow::storeZeroPair(J + 1896);
+  powerflow::storeZeroPair(J + 1898);
+  powerflow::storeZeroPair(J + 1900);
+  powerflow::storeZeroPair(J + 1902);
+  powerflow::storeZeroPair(J + 1904);
   const double V17T_17_22 = V_17 * T_17_22;
   J[1906] = V17T_17_22;  // P_17
-  J[1907] = 0.0;
-  J[1908] = 0.0;
+  powerflow::storeZeroPair(J + 1907);
   J[1909] = 0.0;
   const double V21T_21_22 = V_21 * T_21_22;
   J[1910] = V21T_21_22;  // P_21
@@ -3128,28 +2340,18 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V21T_22_21 = V_21 * T_22_21;
   const double sumVT_22 = V17T_22_17 + V21T_22_21;
   J[1911] = 2.0 * V_22 * G_22_22 + sumVT_22;  // P_22
-  J[1912] = 0.0;
-  J[1913] = 0.0;
-  J[1914] = 0.0;
-  J[1915] = 0.0;
-  J[1916] = 0.0;
-  J[1917] = 0.0;
-  J[1918] = 0.0;
-  J[1919] = 0.0;
-  J[1920] = 0.0;
-  J[1921] = 0.0;
-  J[1922] = 0.0;
-  J[1923] = 0.0;
-  J[1924] = 0.0;
-  J[1925] = 0.0;
-  J[1926] = 0.0;
-  J[1927] = 0.0;
-  J[1928] = 0.0;
-  J[1929] = 0.0;
+  powerflow::storeZeroPair(J + 1912);
+  powerflow::storeZeroPair(J + 1914);
+  powerflow::storeZeroPair(J + 1916);
+  powerflow::storeZeroPair(J + 1918);
+  powerflow::storeZeroPair(J + 1920);
+  powerflow::storeZeroPair(J + 1922);
+  powerflow::storeZeroPair(J + 1924);
+  powerflow::storeZeroPair(J + 1926);
+  powerflow::storeZeroPair(J + 1928);
   const double V17U_17_22 = V_17 * U_17_22;
   J[1930] = V17U_17_22;  // Q_17
-  J[1931] = 0.0;
-  J[1932] = 0.0;
+  powerflow::storeZeroPair(J + 1931);
   J[1933] = 0.0;
   const double V21U_21_22 = V_21 * U_21_22;
   J[1934] = V21U_21_22;  // Q_21
@@ -3157,580 +2359,363 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V21U_22_21 = V_21 * U_22_21;
   const double sumVU_22 = V17U_22_17 + V21U_22_21;
   J[1935] = -2.0 * V_22 * B_22_22 + sumVU_22;  // Q_22
-  J[1936] = 0.0;
-  J[1937] = 0.0;
-  J[1938] = 0.0;
-  J[1939] = 0.0;
-  J[1940] = 0.0;
-  J[1941] = 0.0;
-  J[1942] = 0.0;
-  J[1943] = 0.0;
+  powerflow::storeZeroPair(J + 1936);
+  powerflow::storeZeroPair(J + 1938);
+  powerflow::storeZeroPair(J + 1940);
+  powerflow::storeZeroPair(J + 1942);
   // -- first block, column theta_22 (J offsets 1944-1997) --
-  J[1944] = 0.0;
-  J[1945] = 0.0;
-  J[1946] = 0.0;
-  J[1947] = 0.0;
-  J[1948] = 0.0;
-  J[1949] = 0.0;
-  J[1950] = 0.0;
-  J[1951] = 0.0;
-  J[1952] = 0.0;
-  J[1953] = 0.0;
-  J[1954] = 0.0;
-  J[1955] = 0.0;
-  J[1956] = 0.0;
-  J[1957] = 0.0;
-  J[1958] = 0.0;
-  J[1959] = 0.0;
+  powerflow::storeZeroPair(J + 1944);
+  powerflow::storeZeroPair(J + 1946);
+  powerflow::storeZeroPair(J + 1948);
+  powerflow::storeZeroPair(J + 1950);
+  powerflow::storeZeroPair(J + 1952);
+  powerflow::storeZeroPair(J + 1954);
+  powerflow::storeZeroPair(J + 1956);
+  powerflow::storeZeroPair(J + 1958);
   J[1960] = VVU_17_22;  // P_17
-  J[1961] = 0.0;
-  J[1962] = 0.0;
+  powerflow::storeZeroPair(J + 1961);
   J[1963] = 0.0;
   J[1964] = VVU_21_22;  // P_21
   J[1965] = -sumVVU_22;  // P_22
-  J[1966] = 0.0;
-  J[1967] = 0.0;
-  J[1968] = 0.0;
-  J[1969] = 0.0;
-  J[1970] = 0.0;
-  J[1971] = 0.0;
-  J[1972] = 0.0;
-  J[1973] = 0.0;
-  J[1974] = 0.0;
-  J[1975] = 0.0;
-  J[1976] = 0.0;
-  J[1977] = 0.0;
-  J[1978] = 0.0;
-  J[1979] = 0.0;
-  J[1980] = 0.0;
-  J[1981] = 0.0;
-  J[1982] = 0.0;
-  J[1983] = 0.0;
+  powerflow::storeZeroPair(J + 1966);
+  powerflow::storeZeroPair(J + 1968);
+  powerflow::storeZeroPair(J + 1970);
+  powerflow::storeZeroPair(J + 1972);
+  powerflow::storeZeroPair(J + 1974);
+  powerflow::storeZeroPair(J + 1976);
+  powerflow::storeZeroPair(J + 1978);
+  powerflow::storeZeroPair(J + 1980);
+  powerflow::storeZeroPair(J + 1982);
   J[1984] = -VVT_17_22;  // Q_17
-  J[1985] = 0.0;
-  J[1986] = 0.0;
+  powerflow::storeZeroPair(J + 1985);
   J[1987] = 0.0;
   J[1988] = -VVT_21_22;  // Q_21
   J[1989] = sumVVT_22;  // Q_22
-  J[1990] = 0.0;
-  J[1991] = 0.0;
-  J[1992] = 0.0;
-  J[1993] = 0.0;
-  J[1994] = 0.0;
-  J[1995] = 0.0;
-  J[1996] = 0.0;
-  J[1997] = 0.0;
+  powerflow::storeZeroPair(J + 1990);
+  powerflow::storeZeroPair(J + 1992);
+  powerflow::storeZeroPair(J + 1994);
+  powerflow::storeZeroPair(J + 1996);
   // -- first block, column V_23 (J offsets 1998-2051) --
-  J[1998] = 0.0;
-  J[1999] = 0.0;
+  powerflow::storeZeroPair(J + 1998);
   const double V3T_3_23 = V_3 * T_3_23;
   J[2000] = V3T_3_23;  // P_3
-  J[2001] = 0.0;
-  J[2002] = 0.0;
-  J[2003] = 0.0;
-  J[2004] = 0.0;
-  J[2005] = 0.0;
-  J[2006] = 0.0;
-  J[2007] = 0.0;
-  J[2008] = 0.0;
-  J[2009] = 0.0;
-  J[2010] = 0.0;
-  J[2011] = 0.0;
-  J[2012] = 0.0;
-  J[2013] = 0.0;
-  J[2014] = 0.0;
-  J[2015] = 0.0;
-  J[2016] = 0.0;
+  powerflow::storeZeroPair(J + 2001);
+  powerflow::storeZeroPair(J + 2003);
+  powerflow::storeZeroPair(J + 2005);
+  powerflow::storeZeroPair(J + 2007);
+  powerflow::storeZeroPair(J + 2009);
+  powerflow::storeZeroPair(J + 2011);
+  powerflow::storeZeroPair(J + 2013);
+  powerflow::storeZeroPair(J + 2015);
   const double V20T_20_23 = V_20 * T_20_23;
   J[2017] = V20T_20_23;  // P_20
-  J[2018] = 0.0;
-  J[2019] = 0.0;
+  powerflow::storeZeroPair(J + 2018);
   const double V3T_23_3 = V_3 * T_23_3;
   const double V20T_23_20 = V_20 * T_23_20;
   const double V27T_23_27 = V_27 * T_23_27;
   const double sumVT_23 = V3T_23_3 + V20T_23_20 + V27T_23_27;
   J[2020] = 2.0 * V_23 * G_23_23 + sumVT_23;  // P_23
-  J[2021] = 0.0;
-  J[2022] = 0.0;
+  powerflow::storeZeroPair(J + 2021);
   J[2023] = 0.0;
   const double V27T_27_23 = V_27 * T_27_23;
   J[2024] = V27T_27_23;  // P_27
-  J[2025] = 0.0;
-  J[2026] = 0.0;
-  J[2027] = 0.0;
-  J[2028] = 0.0;
-  J[2029] = 0.0;
-  J[2030] = 0.0;
-  J[2031] = 0.0;
-  J[2032] = 0.0;
-  J[2033] = 0.0;
-  J[2034] = 0.0;
-  J[2035] = 0.0;
-  J[2036] = 0.0;
-  J[2037] = 0.0;
-  J[2038] = 0.0;
-  J[2039] = 0.0;
-  J[2040] = 0.0;
+  powerflow::storeZeroPair(J + 2025);
+  powerflow::storeZeroPair(J + 2027);
+  powerflow::storeZeroPair(J + 2029);
+  powerflow::storeZeroPair(J + 2031);
+  powerflow::storeZeroPair(J + 2033);
+  powerflow::storeZeroPair(J + 2035);
+  powerflow::storeZeroPair(J + 2037);
+  powerflow::storeZeroPair(J + 2039);
   const double V20U_20_23 = V_20 * U_20_23;
   J[2041] = V20U_20_23;  // Q_20
-  J[2042] = 0.0;
-  J[2043] = 0.0;
+  powerflow::storeZeroPair(J + 2042);
   const double V3U_23_3 = V_3 * U_23_3;
   const double V20U_23_20 = V_20 * U_23_20;
   const double V27U_23_27 = V_27 * U_23_27;
   const double sumVU_23 = V3U_23_3 + V20U_23_20 + V27U_23_27;
   J[2044] = -2.0 * V_23 * B_23_23 + sumVU_23;  // Q_23
-  J[2045] = 0.0;
-  J[2046] = 0.0;
+  powerflow::storeZeroPair(J + 2045);
   J[2047] = 0.0;
   const double V27U_27_23 = V_27 * U_27_23;
   J[2048] = V27U_27_23;  // Q_27
-  J[2049] = 0.0;
-  J[2050] = 0.0;
+  powerflow::storeZeroPair(J + 2049);
   J[2051] = 0.0;
   // -- first block, column theta_23 (J offsets 2052-2105) --
-  J[2052] = 0.0;
-  J[2053] = 0.0;
+  powerflow::storeZeroPair(J + 2052);
   J[2054] = VVU_3_23;  // P_3
-  J[2055] = 0.0;
-  J[2056] = 0.0;
-  J[2057] = 0.0;
-  J[2058] = 0.0;
-  J[2059] = 0.0;
-  J[2060] = 0.0;
-  J[2061] = 0.0;
-  J[2062] = 0.0;
-  J[2063] = 0.0;
-  J[2064] = 0.0;
-  J[2065] = 0.0;
-  J[2066] = 0.0;
-  J[2067] = 0.0;
-  J[2068] = 0.0;
-  J[2069] = 0.0;
-  J[2070] = 0.0;
+  powerflow::storeZeroPair(J + 2055);
+  powerflow::storeZeroPair(J + 2057);
+  powerflow::storeZeroPair(J + 2059);
+  powerflow::storeZeroPair(J + 2061);
+  powerflow::storeZeroPair(J + 2063);
+  powerflow::storeZeroPair(J + 2065);
+  powerflow::storeZeroPair(J + 2067);
+  powerflow::storeZeroPair(J + 2069);
   J[2071] = VVU_20_23;  // P_20
-  J[2072] = 0.0;
-  J[2073] = 0.0;
+  powerflow::storeZeroPair(J + 2072);
   J[2074] = -sumVVU_23;  // P_23
-  J[2075] = 0.0;
-  J[2076] = 0.0;
+  powerflow::storeZeroPair(J + 2075);
   J[2077] = 0.0;
   J[2078] = VVU_27_23;  // P_27
-  J[2079] = 0.0;
-  J[2080] = 0.0;
-  J[2081] = 0.0;
-  J[2082] = 0.0;
-  J[2083] = 0.0;
-  J[2084] = 0.0;
-  J[2085] = 0.0;
-  J[2086] = 0.0;
-  J[2087] = 0.0;
-  J[2088] = 0.0;
-  J[2089] = 0.0;
-  J[2090] = 0.0;
-  J[2091] = 0.0;
-  J[2092] = 0.0;
-  J[2093] = 0.0;
-  J[2094] = 0.0;
+  powerflow::storeZeroPair(J + 2079);
+  powerflow::storeZeroPair(J + 2081);
+  powerflow::storeZeroPair(J + 2083);
+  powerflow::storeZeroPair(J + 2085);
+  powerflow::storeZeroPair(J + 2087);
+  powerflow::storeZeroPair(J + 2089);
+  powerflow::storeZeroPair(J + 2091);
+  powerflow::storeZeroPair(J + 2093);
   J[2095] = -VVT_20_23;  // Q_20
-  J[2096] = 0.0;
-  J[2097] = 0.0;
+  powerflow::storeZeroPair(J + 2096);
   J[2098] = sumVVT_23;  // Q_23
-  J[2099] = 0.0;
-  J[2100] = 0.0;
+  powerflow::storeZeroPair(J + 2099);
   J[2101] = 0.0;
   J[2102] = -VVT_27_23;  // Q_27
-  J[2103] = 0.0;
-  J[2104] = 0.0;
+  powerflow::storeZeroPair(J + 2103);
   J[2105] = 0.0;
   // -- first block, column V_24 (J offsets 2106-2159) --
-  J[2106] = 0.0;
-  J[2107] = 0.0;
+  powerflow::storeZeroPair(J + 2106);
   J[2108] = 0.0;
   const double V4T_4_24 = V_4 * T_4_24;
   J[2109] = V4T_4_24;  // P_4
-  J[2110] = 0.0;
-  J[2111] = 0.0;
-  J[2112] = 0.0;
-  J[2113] = 0.0;
-  J[2114] = 0.0;
-  J[2115] = 0.0;
+  powerflow::storeZeroPair(J + 2110);
+  powerflow::storeZeroPair(J + 2112);
+  powerflow::storeZeroPair(J + 2114);
   const double V11T_11_24 = V_11 * T_11_24;
   J[2116] = V11T_11_24;  // P_11
-  J[2117] = 0.0;
-  J[2118] = 0.0;
-  J[2119] = 0.0;
-  J[2120] = 0.0;
-  J[2121] = 0.0;
-  J[2122] = 0.0;
-  J[2123] = 0.0;
-  J[2124] = 0.0;
-  J[2125] = 0.0;
-  J[2126] = 0.0;
-  J[2127] = 0.0;
-  J[2128] = 0.0;
+  powerflow::storeZeroPair(J + 2117);
+  powerflow::storeZeroPair(J + 2119);
+  powerflow::storeZeroPair(J + 2121);
+  powerflow::storeZeroPair(J + 2123);
+  powerflow::storeZeroPair(J + 2125);
+  powerflow::storeZeroPair(J + 2127);
   const double V4T_24_4 = V_4 * T_24_4;
   const double V11T_24_11 = V_11 * T_24_11;
   const double V27T_24_27 = V_27 * T_24_27;
   const double sumVT_24 = V4T_24_4 + V11T_24_11 + V27T_24_27;
   J[2129] = 2.0 * V_24 * G_24_24 + sumVT_24;  // P_24
-  J[2130] = 0.0;
-  J[2131] = 0.0;
+  powerflow::storeZeroPair(J + 2130);
   const double V27T_27_24 = V_27 * T_27_24;
   J[2132] = V27T_27_24;  // P_27
-  J[2133] = 0.0;
-  J[2134] = 0.0;
-  J[2135] = 0.0;
-  J[2136] = 0.0;
-  J[2137] = 0.0;
-  J[2138] = 0.0;
+  powerflow::storeZeroPair(J + 2133);
+  powerflow::storeZeroPair(J + 2135);
+  powerflow::storeZeroPair(J + 2137);
   J[2139] = 0.0;
   const double V11U_11_24 = V_11 * U_11_24;
   J[2140] = V11U_11_24;  // Q_11
-  J[2141] = 0.0;
-  J[2142] = 0.0;
-  J[2143] = 0.0;
-  J[2144] = 0.0;
-  J[2145] = 0.0;
-  J[2146] = 0.0;
-  J[2147] = 0.0;
-  J[2148] = 0.0;
-  J[2149] = 0.0;
-  J[2150] = 0.0;
-  J[2151] = 0.0;
-  J[2152] = 0.0;
+  powerflow::storeZeroPair(J + 2141);
+  powerflow::storeZeroPair(J + 2143);
+  powerflow::storeZeroPair(J + 2145);
+  powerflow::storeZeroPair(J + 2147);
+  powerflow::storeZeroPair(J + 2149);
+  powerflow::storeZeroPair(J + 2151);
   const double V4U_24_4 = V_4 * U_24_4;
   const double V11U_24_11 = V_11 * U_24_11;
   const double V27U_24_27 = V_27 * U_24_27;
   const double sumVU_24 = V4U_24_4 + V11U_24_11 + V27U_24_27;
   J[2153] = -2.0 * V_24 * B_24_24 + sumVU_24;  // Q_24
-  J[2154] = 0.0;
-  J[2155] = 0.0;
+  powerflow::storeZeroPair(J + 2154);
   const double V27U_27_24 = V_27 * U_27_24;
   J[2156] = V27U_27_24;  // Q_27
-  J[2157] = 0.0;
-  J[2158] = 0.0;
+  powerflow::storeZeroPair(J + 2157);
   J[2159] = 0.0;
   // -- first block, column theta_24 (J offsets 2160-2213) --
-  J[2160] = 0.0;
-  J[2161] = 0.0;
+  powerflow::storeZeroPair(J + 2160);
   J[2162] = 0.0;
   J[2163] = VVU_4_24;  // P_4
-  J[2164] = 0.0;
-  J[2165] = 0.0;
-  J[2166] = 0.0;
-  J[2167] = 0.0;
-  J[2168] = 0.0;
-  J[2169] = 0.0;
+  powerflow::storeZeroPair(J + 2164);
+  powerflow::storeZeroPair(J + 2166);
+  powerflow::storeZeroPair(J + 2168);
   J[2170] = VVU_11_24;  // P_11
-  J[2171] = 0.0;
-  J[2172] = 0.0;
-  J[2173] = 0.0;
-  J[2174] = 0.0;
-  J[2175] = 0.0;
-  J[2176] = 0.0;
-  J[2177] = 0.0;
-  J[2178] = 0.0;
-  J[2179] = 0.0;
-  J[2180] = 0.0;
-  J[2181] = 0.0;
-  J[2182] = 0.0;
+  powerflow::storeZeroPair(J + 2171);
+  powerflow::storeZeroPair(J + 2173);
+  powerflow::storeZeroPair(J + 2175);
+  powerflow::storeZeroPair(J + 2177);
+  powerflow::storeZeroPair(J + 2179);
+  powerflow::storeZeroPair(J + 2181);
   J[2183] = -sumVVU_24;  // P_24
-  J[2184] = 0.0;
-  J[2185] = 0.0;
+  powerflow::storeZeroPair(J + 2184);
   J[2186] = VVU_27_24;  // P_27
-  J[2187] = 0.0;
-  J[2188] = 0.0;
-  J[2189] = 0.0;
-  J[2190] = 0.0;
-  J[2191] = 0.0;
-  J[2192] = 0.0;
+  powerflow::storeZeroPair(J + 2187);
+  powerflow::storeZeroPair(J + 2189);
+  powerflow::storeZeroPair(J + 2191);
   J[2193] = 0.0;
   J[2194] = -VVT_11_24;  // Q_11
-  J[2195] = 0.0;
-  J[2196] = 0.0;
-  J[2197] = 0.0;
-  J[2198] = 0.0;
-  J[2199] = 0.0;
-  J[2200] = 0.0;
-  J[2201] = 0.0;
-  J[2202] = 0.0;
-  J[2203] = 0.0;
-  J[2204] = 0.0;
-  J[2205] = 0.0;
-  J[2206] = 0.0;
+  powerflow::storeZeroPair(J + 2195);
+  powerflow::storeZeroPair(J + 2197);
+  powerflow::storeZeroPair(J + 2199);
+  powerflow::storeZeroPair(J + 2201);
+  powerflow::storeZeroPair(J + 2203);
+  powerflow::storeZeroPair(J + 2205);
   J[2207] = sumVVT_24;  // Q_24
-  J[2208] = 0.0;
-  J[2209] = 0.0;
+  powerflow::storeZeroPair(J + 2208);
   J[2210] = -VVT_27_24;  // Q_27
-  J[2211] = 0.0;
-  J[2212] = 0.0;
+  powerflow::storeZeroPair(J + 2211);
   J[2213] = 0.0;
   // -- first block, column V_25 (J offsets 2214-2267) --
-  J[2214] = 0.0;
-  J[2215] = 0.0;
-  J[2216] = 0.0;
-  J[2217] = 0.0;
-  J[2218] = 0.0;
-  J[2219] = 0.0;
-  J[2220] = 0.0;
-  J[2221] = 0.0;
-  J[2222] = 0.0;
-  J[2223] = 0.0;
-  J[2224] = 0.0;
-  J[2225] = 0.0;
-  J[2226] = 0.0;
-  J[2227] = 0.0;
-  J[2228] = 0.0;
-  J[2229] = 0.0;
-  J[2230] = 0.0;
-  J[2231] = 0.0;
+  powerflow::storeZeroPair(J + 2214);
+  powerflow::storeZeroPair(J + 2216);
+  powerflow::storeZeroPair(J + 2218);
+  powerflow::storeZeroPair(J + 2220);
+  powerflow::storeZeroPair(J + 2222);
+  powerflow::storeZeroPair(J + 2224);
+  powerflow::storeZeroPair(J + 2226);
+  powerflow::storeZeroPair(J + 2228);
+  powerflow::storeZeroPair(J + 2230);
   J[2232] = 0.0;
   const double V20T_20_25 = V_20 * T_20_25;
   J[2233] = V20T_20_25;  // P_20
-  J[2234] = 0.0;
-  J[2235] = 0.0;
-  J[2236] = 0.0;
-  J[2237] = 0.0;
+  powerflow::storeZeroPair(J + 2234);
+  powerflow::storeZeroPair(J + 2236);
   const double V20T_25_20 = V_20 * T_25_20;
   const double V28T_25_28 = V_28 * T_25_28;
   const double sumVT_25 = V20T_25_20 + V28T_25_28;
   J[2238] = 2.0 * V_25 * G_25_25 + sumVT_25;  // P_25
-  J[2239] = 0.0;
-  J[2240] = 0.0;
+  powerflow::storeZeroPair(J + 2239);
   const double V28T_28_25 = V_28 * T_28_25;
   J[2241] = V28T_28_25;  // P_28
-  J[2242] = 0.0;
-  J[2243] = 0.0;
-  J[2244] = 0.0;
-  J[2245] = 0.0;
-  J[2246] = 0.0;
-  J[2247] = 0.0;
-  J[2248] = 0.0;
-  J[2249] = 0.0;
-  J[2250] = 0.0;
-  J[2251] = 0.0;
-  J[2252] = 0.0;
-  J[2253] = 0.0;
-  J[2254] = 0.0;
-  J[2255] = 0.0;
+  powerflow::storeZeroPair(J + 2242);
+  powerflow::storeZeroPair(J + 2244);
+  powerflow::storeZeroPair(J + 2246);
+  powerflow::storeZeroPair(J + 2248);
+  powerflow::storeZeroPair(J + 2250);
+  powerflow::storeZeroPair(J + 2252);
+  powerflow::storeZeroPair(J + 2254);
   J[2256] = 0.0;
   const double V20U_20_25 = V_20 * U_20_25;
   J[2257] = V20U_20_25;  // Q_20
-  J[2258] = 0.0;
-  J[2259] = 0.0;
-  J[2260] = 0.0;
-  J[2261] = 0.0;
+  powerflow::storeZeroPair(J + 2258);
+  powerflow::storeZeroPair(J + 2260);
   const double V20U_25_20 = V_20 * U_25_20;
   const double V28U_25_28 = V_28 * U_25_28;
   const double sumVU_25 = V20U_25_20 + V28U_25_28;
   J[2262] = -2.0 * V_25 * B_25_25 + sumVU_25;  // Q_25
-  J[2263] = 0.0;
-  J[2264] = 0.0;
+  powerflow::storeZeroPair(J + 2263);
   const double V28U_28_25 = V_28 * U_28_25;
   J[2265] = V28U_28_25;  // Q_28
-  J[2266] = 0.0;
-  J[2267] = 0.0;
+  powerflow::storeZeroPair(J + 2266);
   // -- first block, column theta_25 (J offsets 2268-2321) --
-  J[2268] = 0.0;
-  J[2269] = 0.0;
-  J[2270] = 0.0;
-  J[2271] = 0.0;
-  J[2272] = 0.0;
-  J[2273] = 0.0;
-  J[2274] = 0.0;
-  J[2275] = 0.0;
-  J[2276] = 0.0;
-  J[2277] = 0.0;
-  J[2278] = 0.0;
-  J[2279] = 0.0;
-  J[2280] = 0.0;
-  J[2281] = 0.0;
-  J[2282] = 0.0;
-  J[2283] = 0.0;
-  J[2284] = 0.0;
-  J[2285] = 0.0;
+  powerflow::storeZeroPair(J + 2268);
+  powerflow::storeZeroPair(J + 2270);
+  powerflow::storeZeroPair(J + 2272);
+  powerflow::storeZeroPair(J + 2274);
+  powerflow::storeZeroPair(J + 2276);
+  powerflow::storeZeroPair(J + 2278);
+  powerflow::storeZeroPair(J + 2280);
+  powerflow::storeZeroPair(J + 2282);
+  powerflow::storeZeroPair(J + 2284);
   J[2286] = 0.0;
   J[2287] = VVU_20_25;  // P_20
-  J[2288] = 0.0;
-  J[2289] = 0.0;
-  J[2290] = 0.0;
-  J[2291] = 0.0;
+  powerflow::storeZeroPair(J + 2288);
+  powerflow::storeZeroPair(J + 2290);
   J[2292] = -sumVVU_25;  // P_25
-  J[2293] = 0.0;
-  J[2294] = 0.0;
+  powerflow::storeZeroPair(J + 2293);
   J[2295] = VVU_28_25;  // P_28
-  J[2296] = 0.0;
-  J[2297] = 0.0;
-  J[2298] = 0.0;
-  J[2299] = 0.0;
-  J[2300] = 0.0;
-  J[2301] = 0.0;
-  J[2302] = 0.0;
-  J[2303] = 0.0;
-  J[2304] = 0.0;
-  J[2305] = 0.0;
-  J[2306] = 0.0;
-  J[2307] = 0.0;
-  J[2308] = 0.0;
-  J[2309] = 0.0;
+  powerflow::storeZeroPair(J + 2296);
+  powerflow::storeZeroPair(J + 2298);
+  powerflow::storeZeroPair(J + 2300);
+  powerflow::storeZeroPair(J + 2302);
+  powerflow::storeZeroPair(J + 2304);
+  powerflow::storeZeroPair(J + 2306);
+  powerflow::storeZeroPair(J + 2308);
   J[2310] = 0.0;
   J[2311] = -VVT_20_25;  // Q_20
-  J[2312] = 0.0;
-  J[2313] = 0.0;
-  J[2314] = 0.0;
-  J[2315] = 0.0;
+  powerflow::storeZeroPair(J + 2312);
+  powerflow::storeZeroPair(J + 2314);
   J[2316] = sumVVT_25;  // Q_25
-  J[2317] = 0.0;
-  J[2318] = 0.0;
+  powerflow::storeZeroPair(J + 2317);
   J[2319] = -VVT_28_25;  // Q_28
-  J[2320] = 0.0;
-  J[2321] = 0.0;
+  powerflow::storeZeroPair(J + 2320);
   // -- first block, column V_26 (J offsets 2322-2375) --
-  J[2322] = 0.0;
-  J[2323] = 0.0;
-  J[2324] = 0.0;
-  J[2325] = 0.0;
+  powerflow::storeZeroPair(J + 2322);
+  powerflow::storeZeroPair(J + 2324);
   const double V5T_5_26 = V_5 * T_5_26;
   J[2326] = V5T_5_26;  // P_5
-  J[2327] = 0.0;
-  J[2328] = 0.0;
-  J[2329] = 0.0;
-  J[2330] = 0.0;
-  J[2331] = 0.0;
-  J[2332] = 0.0;
-  J[2333] = 0.0;
-  J[2334] = 0.0;
-  J[2335] = 0.0;
-  J[2336] = 0.0;
-  J[2337] = 0.0;
-  J[2338] = 0.0;
-  J[2339] = 0.0;
-  J[2340] = 0.0;
-  J[2341] = 0.0;
-  J[2342] = 0.0;
-  J[2343] = 0.0;
-  J[2344] = 0.0;
-  J[2345] = 0.0;
-  J[2346] = 0.0;
+  powerflow::storeZeroPair(J + 2327);
+  powerflow::storeZeroPair(J + 2329);
+  powerflow::storeZeroPair(J + 2331);
+  powerflow::storeZeroPair(J + 2333);
+  powerflow::storeZeroPair(J + 2335);
+  powerflow::storeZeroPair(J + 2337);
+  powerflow::storeZeroPair(J + 2339);
+  powerflow::storeZeroPair(J + 2341);
+  powerflow::storeZeroPair(J + 2343);
+  powerflow::storeZeroPair(J + 2345);
   const double V5T_26_5 = V_5 * T_26_5;
   const double V27T_26_27 = V_27 * T_26_27;
   const double sumVT_26 = V5T_26_5 + V27T_26_27;
   J[2347] = 2.0 * V_26 * G_26_26 + sumVT_26;  // P_26
   const double V27T_27_26 = V_27 * T_27_26;
   J[2348] = V27T_27_26;  // P_27
-  J[2349] = 0.0;
-  J[2350] = 0.0;
-  J[2351] = 0.0;
-  J[2352] = 0.0;
-  J[2353] = 0.0;
-  J[2354] = 0.0;
-  J[2355] = 0.0;
-  J[2356] = 0.0;
-  J[2357] = 0.0;
-  J[2358] = 0.0;
-  J[2359] = 0.0;
-  J[2360] = 0.0;
-  J[2361] = 0.0;
-  J[2362] = 0.0;
-  J[2363] = 0.0;
-  J[2364] = 0.0;
-  J[2365] = 0.0;
-  J[2366] = 0.0;
-  J[2367] = 0.0;
-  J[2368] = 0.0;
-  J[2369] = 0.0;
-  J[2370] = 0.0;
+  powerflow::storeZeroPair(J + 2349);
+  powerflow::storeZeroPair(J + 2351);
+  powerflow::storeZeroPair(J + 2353);
+  powerflow::storeZeroPair(J + 2355);
+  powerflow::storeZeroPair(J + 2357);
+  powerflow::storeZeroPair(J + 2359);
+  powerflow::storeZeroPair(J + 2361);
+  powerflow::storeZeroPair(J + 2363);
+  powerflow::storeZeroPair(J + 2365);
+  powerflow::storeZeroPair(J + 2367);
+  powerflow::storeZeroPair(J + 2369);
   const double V5U_26_5 = V_5 * U_26_5;
   const double V27U_26_27 = V_27 * U_26_27;
   const double sumVU_26 = V5U_26_5 + V27U_26_27;
   J[2371] = -2.0 * V_26 * B_26_26 + sumVU_26;  // Q_26
   const double V27U_27_26 = V_27 * U_27_26;
   J[2372] = V27U_27_26;  // Q_27
-  J[2373] = 0.0;
-  J[2374] = 0.0;
+  powerflow::storeZeroPair(J + 2373);
   J[2375] = 0.0;
   // -- first block, column theta_26 (J offsets 2376-2429) --
-  J[2376] = 0.0;
-  J[2377] = 0.0;
-  J[2378] = 0.0;
-  J[2379] = 0.0;
+  powerflow::storeZeroPair(J + 2376);
+  powerflow::storeZeroPair(J + 2378);
   J[2380] = VVU_5_26;  // P_5
-  J[2381] = 0.0;
-  J[2382] = 0.0;
-  J[2383] = 0.0;
-  J[2384] = 0.0;
-  J[2385] = 0.0;
-  J[2386] = 0.0;
-  J[2387] = 0.0;
-  J[2388] = 0.0;
-  J[2389] = 0.0;
-  J[2390] = 0.0;
-  J[2391] = 0.0;
-  J[2392] = 0.0;
-  J[2393] = 0.0;
-  J[2394] = 0.0;
-  J[2395] = 0.0;
-  J[2396] = 0.0;
-  J[2397] = 0.0;
-  J[2398] = 0.0;
-  J[2399] = 0.0;
-  J[2400] = 0.0;
+  powerflow::storeZeroPair(J + 2381);
+  powerflow::storeZeroPair(J + 2383);
+  powerflow::storeZeroPair(J + 2385);
+  powerflow::storeZeroPair(J + 2387);
+  powerflow::storeZeroPair(J + 2389);
+  powerflow::storeZeroPair(J + 2391);
+  powerflow::storeZeroPair(J + 2393);
+  powerflow::storeZeroPair(J + 2395);
+  powerflow::storeZeroPair(J + 2397);
+  powerflow::storeZeroPair(J + 2399);
   J[2401] = -sumVVU_26;  // P_26
   J[2402] = VVU_27_26;  // P_27
-  J[2403] = 0.0;
-  J[2404] = 0.0;
-  J[2405] = 0.0;
-  J[2406] = 0.0;
-  J[2407] = 0.0;
-  J[2408] = 0.0;
-  J[2409] = 0.0;
-  J[2410] = 0.0;
-  J[2411] = 0.0;
-  J[2412] = 0.0;
-  J[2413] = 0.0;
-  J[2414] = 0.0;
-  J[2415] = 0.0;
-  J[2416] = 0.0;
-  J[2417] = 0.0;
-  J[2418] = 0.0;
-  J[2419] = 0.0;
-  J[2420] = 0.0;
-  J[2421] = 0.0;
-  J[2422] = 0.0;
-  J[2423] = 0.0;
-  J[2424] = 0.0;
+  powerflow::storeZeroPair(J + 2403);
+  powerflow::storeZeroPair(J + 2405);
+  powerflow::storeZeroPair(J + 2407);
+  powerflow::storeZeroPair(J + 2409);
+  powerflow::storeZeroPair(J + 2411);
+  powerflow::storeZeroPair(J + 2413);
+  powerflow::storeZeroPair(J + 2415);
+  powerflow::storeZeroPair(J + 2417);
+  powerflow::storeZeroPair(J + 2419);
+  powerflow::storeZeroPair(J + 2421);
+  powerflow::storeZeroPair(J + 2423);
   J[2425] = sumVVT_26;  // Q_26
   J[2426] = -VVT_27_26;  // Q_27
-  J[2427] = 0.0;
-  J[2428] = 0.0;
+  powerflow::storeZeroPair(J + 2427);
   J[2429] = 0.0;
   // -- first block, column V_27 (J offsets 2430-2483) --
-  J[2430] = 0.0;
-  J[2431] = 0.0;
+  powerflow::storeZeroPair(J + 2430);
   J[2432] = 0.0;
   const double V4T_4_27 = V_4 * T_4_27;
   J[2433] = V4T_4_27;  // P_4
   J[2434] = 0.0;
   const double V6T_6_27 = V_6 * T_6_27;
   J[2435] = V6T_6_27;  // P_6
-  J[2436] = 0.0;
-  J[2437] = 0.0;
-  J[2438] = 0.0;
-  J[2439] = 0.0;
-  J[2440] = 0.0;
-  J[2441] = 0.0;
-  J[2442] = 0.0;
-  J[2443] = 0.0;
-  J[2444] = 0.0;
-  J[2445] = 0.0;
-  J[2446] = 0.0;
-  J[2447] = 0.0;
+  powerflow::storeZeroPair(J + 2436);
+  powerflow::storeZeroPair(J + 2438);
+  powerflow::storeZeroPair(J + 2440);
+  powerflow::storeZeroPair(J + 2442);
+  powerflow::storeZeroPair(J + 2444);
+  powerflow::storeZeroPair(J + 2446);
   J[2448] = 0.0;
   const double V20T_20_27 = V_20 * T_20_27;
   J[2449] = V20T_20_27;  // P_20
-  J[2450] = 0.0;
-  J[2451] = 0.0;
+  powerflow::storeZeroPair(J + 2450);
   const double V23T_23_27 = V_23 * T_23_27;
   J[2452] = V23T_23_27;  // P_23
   const double V24T_24_27 = V_24 * T_24_27;
@@ -3750,24 +2735,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2457] = 0.0;
   const double V29T_29_27 = V_29 * T_29_27;
   J[2458] = V29T_29_27;  // P_29
-  J[2459] = 0.0;
-  J[2460] = 0.0;
-  J[2461] = 0.0;
-  J[2462] = 0.0;
-  J[2463] = 0.0;
-  J[2464] = 0.0;
-  J[2465] = 0.0;
-  J[2466] = 0.0;
-  J[2467] = 0.0;
-  J[2468] = 0.0;
-  J[2469] = 0.0;
-  J[2470] = 0.0;
-  J[2471] = 0.0;
-  J[2472] = 0.0;
+  powerflow::storeZeroPair(J + 2459);
+  powerflow::storeZeroPair(J + 2461);
+  powerflow::storeZeroPair(J + 2463);
+  powerflow::storeZeroPair(J + 2465);
+  powerflow::storeZeroPair(J + 2467);
+  powerflow::storeZeroPair(J + 2469);
+  powerflow::storeZeroPair(J + 2471);
   const double V20U_20_27 = V_20 * U_20_27;
   J[2473] = V20U_20_27;  // Q_20
-  J[2474] = 0.0;
-  J[2475] = 0.0;
+  powerflow::storeZeroPair(J + 2474);
   const double V23U_23_27 = V_23 * U_23_27;
   J[2476] = V23U_23_27;  // Q_23
   const double V24U_24_27 = V_24 * U_24_27;
@@ -3789,28 +2766,20 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2482] = V29U_29_27;  // Q_29
   J[2483] = 0.0;
   // -- first block, column theta_27 (J offsets 2484-2537) --
-  J[2484] = 0.0;
-  J[2485] = 0.0;
+  powerflow::storeZeroPair(J + 2484);
   J[2486] = 0.0;
   J[2487] = VVU_4_27;  // P_4
   J[2488] = 0.0;
   J[2489] = VVU_6_27;  // P_6
-  J[2490] = 0.0;
-  J[2491] = 0.0;
-  J[2492] = 0.0;
-  J[2493] = 0.0;
-  J[2494] = 0.0;
-  J[2495] = 0.0;
-  J[2496] = 0.0;
-  J[2497] = 0.0;
-  J[2498] = 0.0;
-  J[2499] = 0.0;
-  J[2500] = 0.0;
-  J[2501] = 0.0;
+  powerflow::storeZeroPair(J + 2490);
+  powerflow::storeZeroPair(J + 2492);
+  powerflow::storeZeroPair(J + 2494);
+  powerflow::storeZeroPair(J + 2496);
+  powerflow::storeZeroPair(J + 2498);
+  powerflow::storeZeroPair(J + 2500);
   J[2502] = 0.0;
   J[2503] = VVU_20_27;  // P_20
-  J[2504] = 0.0;
-  J[2505] = 0.0;
+  powerflow::storeZeroPair(J + 2504);
   J[2506] = VVU_23_27;  // P_23
   J[2507] = VVU_24_27;  // P_24
   J[2508] = 0.0;
@@ -3818,23 +2787,15 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2510] = -sumVVU_27;  // P_27
   J[2511] = 0.0;
   J[2512] = VVU_29_27;  // P_29
-  J[2513] = 0.0;
-  J[2514] = 0.0;
-  J[2515] = 0.0;
-  J[2516] = 0.0;
-  J[2517] = 0.0;
-  J[2518] = 0.0;
-  J[2519] = 0.0;
-  J[2520] = 0.0;
-  J[2521] = 0.0;
-  J[2522] = 0.0;
-  J[2523] = 0.0;
-  J[2524] = 0.0;
-  J[2525] = 0.0;
-  J[2526] = 0.0;
+  powerflow::storeZeroPair(J + 2513);
+  powerflow::storeZeroPair(J + 2515);
+  powerflow::storeZeroPair(J + 2517);
+  powerflow::storeZeroPair(J + 2519);
+  powerflow::storeZeroPair(J + 2521);
+  powerflow::storeZeroPair(J + 2523);
+  powerflow::storeZeroPair(J + 2525);
   J[2527] = -VVT_20_27;  // Q_20
-  J[2528] = 0.0;
-  J[2529] = 0.0;
+  powerflow::storeZeroPair(J + 2528);
   J[2530] = -VVT_23_27;  // Q_23
   J[2531] = -VVT_24_27;  // Q_24
   J[2532] = 0.0;
@@ -3844,157 +2805,104 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2536] = -VVT_29_27;  // Q_29
   J[2537] = 0.0;
   // -- first block, column V_28 (J offsets 2538-2591) --
-  J[2538] = 0.0;
-  J[2539] = 0.0;
-  J[2540] = 0.0;
-  J[2541] = 0.0;
-  J[2542] = 0.0;
-  J[2543] = 0.0;
+  powerflow::storeZeroPair(J + 2538);
+  powerflow::storeZeroPair(J + 2540);
+  powerflow::storeZeroPair(J + 2542);
   J[2544] = 0.0;
   const double V8T_8_28 = V_8 * T_8_28;
   J[2545] = V8T_8_28;  // P_8
-  J[2546] = 0.0;
-  J[2547] = 0.0;
-  J[2548] = 0.0;
-  J[2549] = 0.0;
-  J[2550] = 0.0;
-  J[2551] = 0.0;
-  J[2552] = 0.0;
-  J[2553] = 0.0;
-  J[2554] = 0.0;
-  J[2555] = 0.0;
+  powerflow::storeZeroPair(J + 2546);
+  powerflow::storeZeroPair(J + 2548);
+  powerflow::storeZeroPair(J + 2550);
+  powerflow::storeZeroPair(J + 2552);
+  powerflow::storeZeroPair(J + 2554);
   J[2556] = 0.0;
   const double V20T_20_28 = V_20 * T_20_28;
   J[2557] = V20T_20_28;  // P_20
-  J[2558] = 0.0;
-  J[2559] = 0.0;
-  J[2560] = 0.0;
-  J[2561] = 0.0;
+  powerflow::storeZeroPair(J + 2558);
+  powerflow::storeZeroPair(J + 2560);
   const double V25T_25_28 = V_25 * T_25_28;
   J[2562] = V25T_25_28;  // P_25
-  J[2563] = 0.0;
-  J[2564] = 0.0;
+  powerflow::storeZeroPair(J + 2563);
   const double V8T_28_8 = V_8 * T_28_8;
   const double V20T_28_20 = V_20 * T_28_20;
   const double V25T_28_25 = V_25 * T_28_25;
   const double sumVT_28 = V8T_28_8 + V20T_28_20 + V25T_28_25;
   J[2565] = 2.0 * V_28 * G_28_28 + sumVT_28;  // P_28
-  J[2566] = 0.0;
-  J[2567] = 0.0;
+  powerflow::storeZeroPair(J + 2566);
   J[2568] = 0.0;
   const double V8U_8_28 = V_8 * U_8_28;
   J[2569] = V8U_8_28;  // Q_8
-  J[2570] = 0.0;
-  J[2571] = 0.0;
-  J[2572] = 0.0;
-  J[2573] = 0.0;
-  J[2574] = 0.0;
-  J[2575] = 0.0;
-  J[2576] = 0.0;
-  J[2577] = 0.0;
-  J[2578] = 0.0;
-  J[2579] = 0.0;
+  powerflow::storeZeroPair(J + 2570);
+  powerflow::storeZeroPair(J + 2572);
+  powerflow::storeZeroPair(J + 2574);
+  powerflow::storeZeroPair(J + 2576);
+  powerflow::storeZeroPair(J + 2578);
   J[2580] = 0.0;
   const double V20U_20_28 = V_20 * U_20_28;
   J[2581] = V20U_20_28;  // Q_20
-  J[2582] = 0.0;
-  J[2583] = 0.0;
-  J[2584] = 0.0;
-  J[2585] = 0.0;
+  powerflow::storeZeroPair(J + 2582);
+  powerflow::storeZeroPair(J + 2584);
   const double V25U_25_28 = V_25 * U_25_28;
   J[2586] = V25U_25_28;  // Q_25
-  J[2587] = 0.0;
-  J[2588] = 0.0;
+  powerflow::storeZeroPair(J + 2587);
   const double V8U_28_8 = V_8 * U_28_8;
   const double V20U_28_20 = V_20 * U_28_20;
   const double V25U_28_25 = V_25 * U_28_25;
   const double sumVU_28 = V8U_28_8 + V20U_28_20 + V25U_28_25;
   J[2589] = -2.0 * V_28 * B_28_28 + sumVU_28;  // Q_28
-  J[2590] = 0.0;
-  J[2591] = 0.0;
+  powerflow::storeZeroPair(J + 2590);
   // -- first block, column theta_28 (J offsets 2592-2645) --
-  J[2592] = 0.0;
-  J[2593] = 0.0;
-  J[2594] = 0.0;
-  J[2595] = 0.0;
-  J[2596] = 0.0;
-  J[2597] = 0.0;
+  powerflow::storeZeroPair(J + 2592);
+  powerflow::storeZeroPair(J + 2594);
+  powerflow::storeZeroPair(J + 2596);
   J[2598] = 0.0;
   J[2599] = VVU_8_28;  // P_8
-  J[2600] = 0.0;
-  J[2601] = 0.0;
-  J[2602] = 0.0;
-  J[2603] = 0.0;
-  J[2604] = 0.0;
-  J[2605] = 0.0;
-  J[2606] = 0.0;
-  J[2607] = 0.0;
-  J[2608] = 0.0;
-  J[2609] = 0.0;
+  powerflow::storeZeroPair(J + 2600);
+  powerflow::storeZeroPair(J + 2602);
+  powerflow::storeZeroPair(J + 2604);
+  powerflow::storeZeroPair(J + 2606);
+  powerflow::storeZeroPair(J + 2608);
   J[2610] = 0.0;
   J[2611] = VVU_20_28;  // P_20
-  J[2612] = 0.0;
-  J[2613] = 0.0;
-  J[2614] = 0.0;
-  J[2615] = 0.0;
+  powerflow::storeZeroPair(J + 2612);
+  powerflow::storeZeroPair(J + 2614);
   J[2616] = VVU_25_28;  // P_25
-  J[2617] = 0.0;
-  J[2618] = 0.0;
+  powerflow::storeZeroPair(J + 2617);
   J[2619] = -sumVVU_28;  // P_28
-  J[2620] = 0.0;
-  J[2621] = 0.0;
+  powerflow::storeZeroPair(J + 2620);
   J[2622] = 0.0;
   J[2623] = -VVT_8_28;  // Q_8
-  J[2624] = 0.0;
-  J[2625] = 0.0;
-  J[2626] = 0.0;
-  J[2627] = 0.0;
-  J[2628] = 0.0;
-  J[2629] = 0.0;
-  J[2630] = 0.0;
-  J[2631] = 0.0;
-  J[2632] = 0.0;
-  J[2633] = 0.0;
+  powerflow::storeZeroPair(J + 2624);
+  powerflow::storeZeroPair(J + 2626);
+  powerflow::storeZeroPair(J + 2628);
+  powerflow::storeZeroPair(J + 2630);
+  powerflow::storeZeroPair(J + 2632);
   J[2634] = 0.0;
   J[2635] = -VVT_20_28;  // Q_20
-  J[2636] = 0.0;
-  J[2637] = 0.0;
-  J[2638] = 0.0;
-  J[2639] = 0.0;
+  powerflow::storeZeroPair(J + 2636);
+  powerflow::storeZeroPair(J + 2638);
   J[2640] = -VVT_25_28;  // Q_25
-  J[2641] = 0.0;
-  J[2642] = 0.0;
+  powerflow::storeZeroPair(J + 2641);
   J[2643] = sumVVT_28;  // Q_28
-  J[2644] = 0.0;
-  J[2645] = 0.0;
+  powerflow::storeZeroPair(J + 2644);
   // -- first block, column V_29 (J offsets 2646-2699) --
-  J[2646] = 0.0;
-  J[2647] = 0.0;
-  J[2648] = 0.0;
-  J[2649] = 0.0;
+  powerflow::storeZeroPair(J + 2646);
+  powerflow::storeZeroPair(J + 2648);
   J[2650] = 0.0;
   const double V6T_6_29 = V_6 * T_6_29;
   J[2651] = V6T_6_29;  // P_6
-  J[2652] = 0.0;
-  J[2653] = 0.0;
-  J[2654] = 0.0;
-  J[2655] = 0.0;
-  J[2656] = 0.0;
-  J[2657] = 0.0;
-  J[2658] = 0.0;
-  J[2659] = 0.0;
-  J[2660] = 0.0;
-  J[2661] = 0.0;
+  powerflow::storeZeroPair(J + 2652);
+  powerflow::storeZeroPair(J + 2654);
+  powerflow::storeZeroPair(J + 2656);
+  powerflow::storeZeroPair(J + 2658);
+  powerflow::storeZeroPair(J + 2660);
   const double V17T_17_29 = V_17 * T_17_29;
   J[2662] = V17T_17_29;  // P_17
-  J[2663] = 0.0;
-  J[2664] = 0.0;
-  J[2665] = 0.0;
-  J[2666] = 0.0;
-  J[2667] = 0.0;
-  J[2668] = 0.0;
-  J[2669] = 0.0;
-  J[2670] = 0.0;
+  powerflow::storeZeroPair(J + 2663);
+  powerflow::storeZeroPair(J + 2665);
+  powerflow::storeZeroPair(J + 2667);
+  powerflow::storeZeroPair(J + 2669);
   J[2671] = 0.0;
   const double V27T_27_29 = V_27 * T_27_29;
   J[2672] = V27T_27_29;  // P_27
@@ -4007,26 +2915,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2674] = 2.0 * V_29 * G_29_29 + sumVT_29;  // P_29
   const double V30T_30_29 = V_30 * T_30_29;
   J[2675] = V30T_30_29;  // P_30
-  J[2676] = 0.0;
-  J[2677] = 0.0;
-  J[2678] = 0.0;
-  J[2679] = 0.0;
-  J[2680] = 0.0;
-  J[2681] = 0.0;
-  J[2682] = 0.0;
-  J[2683] = 0.0;
-  J[2684] = 0.0;
-  J[2685] = 0.0;
+  powerflow::storeZeroPair(J + 2676);
+  powerflow::storeZeroPair(J + 2678);
+  powerflow::storeZeroPair(J + 2680);
+  powerflow::storeZeroPair(J + 2682);
+  powerflow::storeZeroPair(J + 2684);
   const double V17U_17_29 = V_17 * U_17_29;
   J[2686] = V17U_17_29;  // Q_17
-  J[2687] = 0.0;
-  J[2688] = 0.0;
-  J[2689] = 0.0;
-  J[2690] = 0.0;
-  J[2691] = 0.0;
-  J[2692] = 0.0;
-  J[2693] = 0.0;
-  J[2694] = 0.0;
+  powerflow::storeZeroPair(J + 2687);
+  powerflow::storeZeroPair(J + 2689);
+  powerflow::storeZeroPair(J + 2691);
+  powerflow::storeZeroPair(J + 2693);
   J[2695] = 0.0;
   const double V27U_27_29 = V_27 * U_27_29;
   J[2696] = V27U_27_29;  // Q_27
@@ -4040,55 +2939,35 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V30U_30_29 = V_30 * U_30_29;
   J[2699] = V30U_30_29;  // Q_30
   // -- first block, column theta_29 (J offsets 2700-2753) --
-  J[2700] = 0.0;
-  J[2701] = 0.0;
-  J[2702] = 0.0;
-  J[2703] = 0.0;
+  powerflow::storeZeroPair(J + 2700);
+  powerflow::storeZeroPair(J + 2702);
   J[2704] = 0.0;
   J[2705] = VVU_6_29;  // P_6
-  J[2706] = 0.0;
-  J[2707] = 0.0;
-  J[2708] = 0.0;
-  J[2709] = 0.0;
-  J[2710] = 0.0;
-  J[2711] = 0.0;
-  J[2712] = 0.0;
-  J[2713] = 0.0;
-  J[2714] = 0.0;
-  J[2715] = 0.0;
+  powerflow::storeZeroPair(J + 2706);
+  powerflow::storeZeroPair(J + 2708);
+  powerflow::storeZeroPair(J + 2710);
+  powerflow::storeZeroPair(J + 2712);
+  powerflow::storeZeroPair(J + 2714);
   J[2716] = VVU_17_29;  // P_17
-  J[2717] = 0.0;
-  J[2718] = 0.0;
-  J[2719] = 0.0;
-  J[2720] = 0.0;
-  J[2721] = 0.0;
-  J[2722] = 0.0;
-  J[2723] = 0.0;
-  J[2724] = 0.0;
+  powerflow::storeZeroPair(J + 2717);
+  powerflow::storeZeroPair(J + 2719);
+  powerflow::storeZeroPair(J + 2721);
+  powerflow::storeZeroPair(J + 2723);
   J[2725] = 0.0;
   J[2726] = VVU_27_29;  // P_27
   J[2727] = 0.0;
   J[2728] = -sumVVU_29;  // P_29
   J[2729] = VVU_30_29;  // P_30
-  J[2730] = 0.0;
-  J[2731] = 0.0;
-  J[2732] = 0.0;
-  J[2733] = 0.0;
-  J[2734] = 0.0;
-  J[2735] = 0.0;
-  J[2736] = 0.0;
-  J[2737] = 0.0;
-  J[2738] = 0.0;
-  J[2739] = 0.0;
+  powerflow::storeZeroPair(J + 2730);
+  powerflow::storeZeroPair(J + 2732);
+  powerflow::storeZeroPair(J + 2734);
+  powerflow::storeZeroPair(J + 2736);
+  powerflow::storeZeroPair(J + 2738);
   J[2740] = -VVT_17_29;  // Q_17
-  J[2741] = 0.0;
-  J[2742] = 0.0;
-  J[2743] = 0.0;
-  J[2744] = 0.0;
-  J[2745] = 0.0;
-  J[2746] = 0.0;
-  J[2747] = 0.0;
-  J[2748] = 0.0;
+  powerflow::storeZeroPair(J + 2741);
+  powerflow::storeZeroPair(J + 2743);
+  powerflow::storeZeroPair(J + 2745);
+  powerflow::storeZeroPair(J + 2747);
   J[2749] = 0.0;
   J[2750] = -VVT_27_29;  // Q_27
   J[2751] = 0.0;
@@ -4097,32 +2976,19 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   // -- first block, column V_30 (J offsets 2754-2807) --
   const double V1T_1_30 = V_1 * T_1_30;
   J[2754] = V1T_1_30;  // P_1
-  J[2755] = 0.0;
-  J[2756] = 0.0;
-  J[2757] = 0.0;
-  J[2758] = 0.0;
-  J[2759] = 0.0;
-  J[2760] = 0.0;
-  J[2761] = 0.0;
-  J[2762] = 0.0;
-  J[2763] = 0.0;
-  J[2764] = 0.0;
-  J[2765] = 0.0;
-  J[2766] = 0.0;
-  J[2767] = 0.0;
-  J[2768] = 0.0;
-  J[2769] = 0.0;
-  J[2770] = 0.0;
-  J[2771] = 0.0;
-  J[2772] = 0.0;
-  J[2773] = 0.0;
-  J[2774] = 0.0;
-  J[2775] = 0.0;
-  J[2776] = 0.0;
-  J[2777] = 0.0;
-  J[2778] = 0.0;
-  J[2779] = 0.0;
-  J[2780] = 0.0;
+  powerflow::storeZeroPair(J + 2755);
+  powerflow::storeZeroPair(J + 2757);
+  powerflow::storeZeroPair(J + 2759);
+  powerflow::storeZeroPair(J + 2761);
+  powerflow::storeZeroPair(J + 2763);
+  powerflow::storeZeroPair(J + 2765);
+  powerflow::storeZeroPair(J + 2767);
+  powerflow::storeZeroPair(J + 2769);
+  powerflow::storeZeroPair(J + 2771);
+  powerflow::storeZeroPair(J + 2773);
+  powerflow::storeZeroPair(J + 2775);
+  powerflow::storeZeroPair(J + 2777);
+  powerflow::storeZeroPair(J + 2779);
   J[2781] = 0.0;
   const double V29T_29_30 = V_29 * T_29_30;
   J[2782] = V29T_29_30;  // P_29
@@ -4130,28 +2996,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V29T_30_29 = V_29 * T_30_29;
   const double sumVT_30 = V1T_30_1 + V29T_30_29;
   J[2783] = 2.0 * V_30 * G_30_30 + sumVT_30;  // P_30
-  J[2784] = 0.0;
-  J[2785] = 0.0;
-  J[2786] = 0.0;
-  J[2787] = 0.0;
-  J[2788] = 0.0;
-  J[2789] = 0.0;
-  J[2790] = 0.0;
-  J[2791] = 0.0;
-  J[2792] = 0.0;
-  J[2793] = 0.0;
-  J[2794] = 0.0;
-  J[2795] = 0.0;
-  J[2796] = 0.0;
-  J[2797] = 0.0;
-  J[2798] = 0.0;
-  J[2799] = 0.0;
-  J[2800] = 0.0;
-  J[2801] = 0.0;
-  J[2802] = 0.0;
-  J[2803] = 0.0;
-  J[2804] = 0.0;
-  J[2805] = 0.0;
+  powerflow::storeZeroPair(J + 2784);
+  powerflow::storeZeroPair(J + 2786);
+  powerflow::storeZeroPair(J + 2788);
+  powerflow::storeZeroPair(J + 2790);
+  powerflow::storeZeroPair(J + 2792);
+  powerflow::storeZeroPair(J + 2794);
+  powerflow::storeZeroPair(J + 2796);
+  powerflow::storeZeroPair(J + 2798);
+  powerflow::storeZeroPair(J + 2800);
+  powerflow::storeZeroPair(J + 2802);
+  powerflow::storeZeroPair(J + 2804);
   const double V29U_29_30 = V_29 * U_29_30;
   J[2806] = V29U_29_30;  // Q_29
   const double V1U_30_1 = V_1 * U_30_1;
@@ -4162,863 +3017,512 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_1_30 = -G_1_30 * s_30_1 - B_1_30 * c_30_1;
   const double VVU_1_30 = VV_1_30 * U_1_30;
   J[2808] = VVU_1_30;  // P_1
-  J[2809] = 0.0;
-  J[2810] = 0.0;
-  J[2811] = 0.0;
-  J[2812] = 0.0;
-  J[2813] = 0.0;
-  J[2814] = 0.0;
-  J[2815] = 0.0;
-  J[2816] = 0.0;
-  J[2817] = 0.0;
-  J[2818] = 0.0;
-  J[2819] = 0.0;
-  J[2820] = 0.0;
-  J[2821] = 0.0;
-  J[2822] = 0.0;
-  J[2823] = 0.0;
-  J[2824] = 0.0;
-  J[2825] = 0.0;
-  J[2826] = 0.0;
-  J[2827] = 0.0;
-  J[2828] = 0.0;
-  J[2829] = 0.0;
-  J[2830] = 0.0;
-  J[2831] = 0.0;
-  J[2832] = 0.0;
-  J[2833] = 0.0;
-  J[2834] = 0.0;
+  powerflow::storeZeroPair(J + 2809);
+  powerflow::storeZeroPair(J + 2811);
+  powerflow::storeZeroPair(J + 2813);
+  powerflow::storeZeroPair(J + 2815);
+  powerflow::storeZeroPair(J + 2817);
+  powerflow::storeZeroPair(J + 2819);
+  powerflow::storeZeroPair(J + 2821);
+  powerflow::storeZeroPair(J + 2823);
+  powerflow::storeZeroPair(J + 2825);
+  powerflow::storeZeroPair(J + 2827);
+  powerflow::storeZeroPair(J + 2829);
+  powerflow::storeZeroPair(J + 2831);
+  powerflow::storeZeroPair(J + 2833);
   J[2835] = 0.0;
   J[2836] = VVU_29_30;  // P_29
   J[2837] = -sumVVU_30;  // P_30
-  J[2838] = 0.0;
-  J[2839] = 0.0;
-  J[2840] = 0.0;
-  J[2841] = 0.0;
-  J[2842] = 0.0;
-  J[2843] = 0.0;
-  J[2844] = 0.0;
-  J[2845] = 0.0;
-  J[2846] = 0.0;
-  J[2847] = 0.0;
-  J[2848] = 0.0;
-  J[2849] = 0.0;
-  J[2850] = 0.0;
-  J[2851] = 0.0;
-  J[2852] = 0.0;
-  J[2853] = 0.0;
-  J[2854] = 0.0;
-  J[2855] = 0.0;
-  J[2856] = 0.0;
-  J[2857] = 0.0;
-  J[2858] = 0.0;
-  J[2859] = 0.0;
+  powerflow::storeZeroPair(J + 2838);
+  powerflow::storeZeroPair(J + 2840);
+  powerflow::storeZeroPair(J + 2842);
+  powerflow::storeZeroPair(J + 2844);
+  powerflow::storeZeroPair(J + 2846);
+  powerflow::storeZeroPair(J + 2848);
+  powerflow::storeZeroPair(J + 2850);
+  powerflow::storeZeroPair(J + 2852);
+  powerflow::storeZeroPair(J + 2854);
+  powerflow::storeZeroPair(J + 2856);
+  powerflow::storeZeroPair(J + 2858);
   J[2860] = -VVT_29_30;  // Q_29
   J[2861] = sumVVT_30;  // Q_30
   // -- second block, column theta_2 (J offsets 2862-2915) --
   J[2862] = 0.0;
   const double V2U_2_17 = V_2 * U_2_17;
   J[2863] = -VVT_2_17 * wtheta_2 - V2U_2_17 * wV_17 + VVT_2_17 * wtheta_17;  // P_2
-  J[2864] = 0.0;
-  J[2865] = 0.0;
-  J[2866] = 0.0;
-  J[2867] = 0.0;
-  J[2868] = 0.0;
-  J[2869] = 0.0;
-  J[2870] = 0.0;
-  J[2871] = 0.0;
-  J[2872] = 0.0;
-  J[2873] = 0.0;
-  J[2874] = 0.0;
-  J[2875] = 0.0;
-  J[2876] = 0.0;
-  J[2877] = 0.0;
+  powerflow::storeZeroPair(J + 2864);
+  powerflow::storeZeroPair(J + 2866);
+  powerflow::storeZeroPair(J + 2868);
+  powerflow::storeZeroPair(J + 2870);
+  powerflow::storeZeroPair(J + 2872);
+  powerflow::storeZeroPair(J + 2874);
+  powerflow::storeZeroPair(J + 2876);
   J[2878] = -VVT_17_2 * wtheta_2 + V2U_17_2 * wV_17 + VVT_17_2 * wtheta_17;  // P_17
-  J[2879] = 0.0;
-  J[2880] = 0.0;
-  J[2881] = 0.0;
-  J[2882] = 0.0;
-  J[2883] = 0.0;
-  J[2884] = 0.0;
-  J[2885] = 0.0;
-  J[2886] = 0.0;
-  J[2887] = 0.0;
-  J[2888] = 0.0;
-  J[2889] = 0.0;
-  J[2890] = 0.0;
-  J[2891] = 0.0;
-  J[2892] = 0.0;
-  J[2893] = 0.0;
-  J[2894] = 0.0;
-  J[2895] = 0.0;
-  J[2896] = 0.0;
-  J[2897] = 0.0;
-  J[2898] = 0.0;
-  J[2899] = 0.0;
-  J[2900] = 0.0;
+  powerflow::storeZeroPair(J + 2879);
+  powerflow::storeZeroPair(J + 2881);
+  powerflow::storeZeroPair(J + 2883);
+  powerflow::storeZeroPair(J + 2885);
+  powerflow::storeZeroPair(J + 2887);
+  powerflow::storeZeroPair(J + 2889);
+  powerflow::storeZeroPair(J + 2891);
+  powerflow::storeZeroPair(J + 2893);
+  powerflow::storeZeroPair(J + 2895);
+  powerflow::storeZeroPair(J + 2897);
+  powerflow::storeZeroPair(J + 2899);
   J[2901] = 0.0;
   J[2902] = -VVU_17_2 * wtheta_2 - V2T_17_2 * wV_17 + VVU_17_2 * wtheta_17;  // Q_17
-  J[2903] = 0.0;
-  J[2904] = 0.0;
-  J[2905] = 0.0;
-  J[2906] = 0.0;
-  J[2907] = 0.0;
-  J[2908] = 0.0;
-  J[2909] = 0.0;
-  J[2910] = 0.0;
-  J[2911] = 0.0;
-  J[2912] = 0.0;
-  J[2913] = 0.0;
-  J[2914] = 0.0;
+  powerflow::storeZeroPair(J + 2903);
+  powerflow::storeZeroPair(J + 2905);
+  powerflow::storeZeroPair(J + 2907);
+  powerflow::storeZeroPair(J + 2909);
+  powerflow::storeZeroPair(J + 2911);
+  powerflow::storeZeroPair(J + 2913);
   J[2915] = 0.0;
   // -- second block, column theta_3 (J offsets 2916-2969) --
-  J[2916] = 0.0;
-  J[2917] = 0.0;
+  powerflow::storeZeroPair(J + 2916);
   const double V3U_3_23 = V_3 * U_3_23;
   J[2918] = -VVT_3_23 * wtheta_3 - V3U_3_23 * wV_23 + VVT_3_23 * wtheta_23;  // P_3
-  J[2919] = 0.0;
-  J[2920] = 0.0;
-  J[2921] = 0.0;
-  J[2922] = 0.0;
-  J[2923] = 0.0;
-  J[2924] = 0.0;
-  J[2925] = 0.0;
-  J[2926] = 0.0;
-  J[2927] = 0.0;
-  J[2928] = 0.0;
-  J[2929] = 0.0;
-  J[2930] = 0.0;
-  J[2931] = 0.0;
-  J[2932] = 0.0;
-  J[2933] = 0.0;
-  J[2934] = 0.0;
-  J[2935] = 0.0;
-  J[2936] = 0.0;
+  powerflow::storeZeroPair(J + 2919);
+  powerflow::storeZeroPair(J + 2921);
+  powerflow::storeZeroPair(J + 2923);
+  powerflow::storeZeroPair(J + 2925);
+  powerflow::storeZeroPair(J + 2927);
+  powerflow::storeZeroPair(J + 2929);
+  powerflow::storeZeroPair(J + 2931);
+  powerflow::storeZeroPair(J + 2933);
+  powerflow::storeZeroPair(J + 2935);
   J[2937] = 0.0;
   J[2938] = -VVT_23_3 * wtheta_3 + V3U_23_3 * wV_23 + VVT_23_3 * wtheta_23;  // P_23
-  J[2939] = 0.0;
-  J[2940] = 0.0;
-  J[2941] = 0.0;
-  J[2942] = 0.0;
-  J[2943] = 0.0;
-  J[2944] = 0.0;
-  J[2945] = 0.0;
-  J[2946] = 0.0;
-  J[2947] = 0.0;
-  J[2948] = 0.0;
-  J[2949] = 0.0;
-  J[2950] = 0.0;
-  J[2951] = 0.0;
-  J[2952] = 0.0;
-  J[2953] = 0.0;
-  J[2954] = 0.0;
-  J[2955] = 0.0;
-  J[2956] = 0.0;
-  J[2957] = 0.0;
-  J[2958] = 0.0;
-  J[2959] = 0.0;
-  J[2960] = 0.0;
+  powerflow::storeZeroPair(J + 2939);
+  powerflow::storeZeroPair(J + 2941);
+  powerflow::storeZeroPair(J + 2943);
+  powerflow::storeZeroPair(J + 2945);
+  powerflow::storeZeroPair(J + 2947);
+  powerflow::storeZeroPair(J + 2949);
+  powerflow::storeZeroPair(J + 2951);
+  powerflow::storeZeroPair(J + 2953);
+  powerflow::storeZeroPair(J + 2955);
+  powerflow::storeZeroPair(J + 2957);
+  powerflow::storeZeroPair(J + 2959);
   J[2961] = 0.0;
   J[2962] = -VVU_23_3 * wtheta_3 - V3T_23_3 * wV_23 + VVU_23_3 * wtheta_23;  // Q_23
-  J[2963] = 0.0;
-  J[2964] = 0.0;
-  J[2965] = 0.0;
-  J[2966] = 0.0;
-  J[2967] = 0.0;
-  J[2968] = 0.0;
+  powerflow::storeZeroPair(J + 2963);
+  powerflow::storeZeroPair(J + 2965);
+  powerflow::storeZeroPair(J + 2967);
   J[2969] = 0.0;
   // -- second block, column theta_4 (J offsets 2970-3023) --
-  J[2970] = 0.0;
-  J[2971] = 0.0;
+  powerflow::storeZeroPair(J + 2970);
   J[2972] = 0.0;
   const double V4U_4_24 = V_4 * U_4_24;
   const double V4U_4_27 = V_4 * U_4_27;
   J[2973] = -sumVVT_4 * wtheta_4 - V4U_4_24 * wV_24 + VVT_4_24 * wtheta_24 - V4U_4_27 * wV_27
       + VVT_4_27 * wtheta_27;  // P_4
-  J[2974] = 0.0;
-  J[2975] = 0.0;
-  J[2976] = 0.0;
-  J[2977] = 0.0;
-  J[2978] = 0.0;
-  J[2979] = 0.0;
-  J[2980] = 0.0;
-  J[2981] = 0.0;
-  J[2982] = 0.0;
-  J[2983] = 0.0;
-  J[2984] = 0.0;
-  J[2985] = 0.0;
-  J[2986] = 0.0;
-  J[2987] = 0.0;
-  J[2988] = 0.0;
-  J[2989] = 0.0;
-  J[2990] = 0.0;
-  J[2991] = 0.0;
+  powerflow::storeZeroPair(J + 2974);
+  powerflow::storeZeroPair(J + 2976);
+  powerflow::storeZeroPair(J + 2978);
+  powerflow::storeZeroPair(J + 2980);
+  powerflow::storeZeroPair(J + 2982);
+  powerflow::storeZeroPair(J + 2984);
+  powerflow::storeZeroPair(J + 2986);
+  powerflow::storeZeroPair(J + 2988);
+  powerflow::storeZeroPair(J + 2990);
   J[2992] = 0.0;
   J[2993] = -VVT_24_4 * wtheta_4 + V4U_24_4 * wV_24 + VVT_24_4 * wtheta_24;  // P_24
-  J[2994] = 0.0;
-  J[2995] = 0.0;
+  powerflow::storeZeroPair(J + 2994);
   J[2996] = -VVT_27_4 * wtheta_4 + V4U_27_4 * wV_27 + VVT_27_4 * wtheta_27;  // P_27
-  J[2997] = 0.0;
-  J[2998] = 0.0;
-  J[2999] = 0.0;
-  J[3000] = 0.0;
-  J[3001] = 0.0;
-  J[3002] = 0.0;
-  J[3003] = 0.0;
-  J[3004] = 0.0;
-  J[3005] = 0.0;
-  J[3006] = 0.0;
-  J[3007] = 0.0;
-  J[3008] = 0.0;
-  J[3009] = 0.0;
-  J[3010] = 0.0;
-  J[3011] = 0.0;
-  J[3012] = 0.0;
-  J[3013] = 0.0;
-  J[3014] = 0.0;
-  J[3015] = 0.0;
-  J[3016] = 0.0;
+  powerflow::storeZeroPair(J + 2997);
+  powerflow::storeZeroPair(J + 2999);
+  powerflow::storeZeroPair(J + 3001);
+  powerflow::storeZeroPair(J + 3003);
+  powerflow::storeZeroPair(J + 3005);
+  powerflow::storeZeroPair(J + 3007);
+  powerflow::storeZeroPair(J + 3009);
+  powerflow::storeZeroPair(J + 3011);
+  powerflow::storeZeroPair(J + 3013);
+  powerflow::storeZeroPair(J + 3015);
   J[3017] = -VVU_24_4 * wtheta_4 - V4T_24_4 * wV_24 + VVU_24_4 * wtheta_24;  // Q_24
-  J[3018] = 0.0;
-  J[3019] = 0.0;
+  powerflow::storeZeroPair(J + 3018);
   J[3020] = -VVU_27_4 * wtheta_4 - V4T_27_4 * wV_27 + VVU_27_4 * wtheta_27;  // Q_27
-  J[3021] = 0.0;
-  J[3022] = 0.0;
+  powerflow::storeZeroPair(J + 3021);
   J[3023] = 0.0;
   // -- second block, column theta_5 (J offsets 3024-3077) --
-  J[3024] = 0.0;
-  J[3025] = 0.0;
-  J[3026] = 0.0;
-  J[3027] = 0.0;
+  powerflow::storeZeroPair(J + 3024);
+  powerflow::storeZeroPair(J + 3026);
   const double V5U_5_26 = V_5 * U_5_26;
   J[3028] = -sumVVT_5 * wtheta_5 + VVT_5_6 * wtheta_6 - V5U_5_26 * wV_26 + VVT_5_26 * wtheta_26;  // P_5
   J[3029] = -VVT_6_5 * wtheta_5 + VVT_6_5 * wtheta_6;  // P_6
-  J[3030] = 0.0;
-  J[3031] = 0.0;
-  J[3032] = 0.0;
-  J[3033] = 0.0;
-  J[3034] = 0.0;
-  J[3035] = 0.0;
-  J[3036] = 0.0;
-  J[3037] = 0.0;
-  J[3038] = 0.0;
-  J[3039] = 0.0;
-  J[3040] = 0.0;
-  J[3041] = 0.0;
-  J[3042] = 0.0;
-  J[3043] = 0.0;
-  J[3044] = 0.0;
-  J[3045] = 0.0;
-  J[3046] = 0.0;
-  J[3047] = 0.0;
+  powerflow::storeZeroPair(J + 3030);
+  powerflow::storeZeroPair(J + 3032);
+  powerflow::storeZeroPair(J + 3034);
+  powerflow::storeZeroPair(J + 3036);
+  powerflow::storeZeroPair(J + 3038);
+  powerflow::storeZeroPair(J + 3040);
+  powerflow::storeZeroPair(J + 3042);
+  powerflow::storeZeroPair(J + 3044);
+  powerflow::storeZeroPair(J + 3046);
   J[3048] = 0.0;
   J[3049] = -VVT_26_5 * wtheta_5 + V5U_26_5 * wV_26 + VVT_26_5 * wtheta_26;  // P_26
-  J[3050] = 0.0;
-  J[3051] = 0.0;
-  J[3052] = 0.0;
-  J[3053] = 0.0;
-  J[3054] = 0.0;
-  J[3055] = 0.0;
-  J[3056] = 0.0;
-  J[3057] = 0.0;
-  J[3058] = 0.0;
-  J[3059] = 0.0;
-  J[3060] = 0.0;
-  J[3061] = 0.0;
-  J[3062] = 0.0;
-  J[3063] = 0.0;
-  J[3064] = 0.0;
-  J[3065] = 0.0;
-  J[3066] = 0.0;
-  J[3067] = 0.0;
-  J[3068] = 0.0;
-  J[3069] = 0.0;
-  J[3070] = 0.0;
-  J[3071] = 0.0;
+  powerflow::storeZeroPair(J + 3050);
+  powerflow::storeZeroPair(J + 3052);
+  powerflow::storeZeroPair(J + 3054);
+  powerflow::storeZeroPair(J + 3056);
+  powerflow::storeZeroPair(J + 3058);
+  powerflow::storeZeroPair(J + 3060);
+  powerflow::storeZeroPair(J + 3062);
+  powerflow::storeZeroPair(J + 3064);
+  powerflow::storeZeroPair(J + 3066);
+  powerflow::storeZeroPair(J + 3068);
+  powerflow::storeZeroPair(J + 3070);
   J[3072] = 0.0;
   J[3073] = -VVU_26_5 * wtheta_5 - V5T_26_5 * wV_26 + VVU_26_5 * wtheta_26;  // Q_26
-  J[3074] = 0.0;
-  J[3075] = 0.0;
-  J[3076] = 0.0;
-  J[3077] = 0.0;
+  powerflow::storeZeroPair(J + 3074);
+  powerflow::storeZeroPair(J + 3076);
   // -- second block, column theta_6 (J offsets 3078-3131) --
   J[3078] = -VVT_1_6 * wtheta_6;  // P_1
-  J[3079] = 0.0;
-  J[3080] = 0.0;
+  powerflow::storeZeroPair(J + 3079);
   J[3081] = 0.0;
   J[3082] = VVT_5_6 * wtheta_5 - VVT_5_6 * wtheta_6;  // P_5
   const double V6U_6_27 = V_6 * U_6_27;
   const double V6U_6_29 = V_6 * U_6_29;
   J[3083] = VVT_6_5 * wtheta_5 - sumVVT_6 * wtheta_6 - V6U_6_27 * wV_27 + VVT_6_27 * wtheta_27
       - V6U_6_29 * wV_29 + VVT_6_29 * wtheta_29;  // P_6
-  J[3084] = 0.0;
-  J[3085] = 0.0;
-  J[3086] = 0.0;
-  J[3087] = 0.0;
-  J[3088] = 0.0;
-  J[3089] = 0.0;
-  J[3090] = 0.0;
-  J[3091] = 0.0;
-  J[3092] = 0.0;
-  J[3093] = 0.0;
-  J[3094] = 0.0;
-  J[3095] = 0.0;
-  J[3096] = 0.0;
-  J[3097] = 0.0;
-  J[3098] = 0.0;
-  J[3099] = 0.0;
-  J[3100] = 0.0;
-  J[3101] = 0.0;
-  J[3102] = 0.0;
-  J[3103] = 0.0;
+  powerflow::storeZeroPair(J + 3084);
+  powerflow::storeZeroPair(J + 3086);
+  powerflow::storeZeroPair(J + 3088);
+  powerflow::storeZeroPair(J + 3090);
+  powerflow::storeZeroPair(J + 3092);
+  powerflow::storeZeroPair(J + 3094);
+  powerflow::storeZeroPair(J + 3096);
+  powerflow::storeZeroPair(J + 3098);
+  powerflow::storeZeroPair(J + 3100);
+  powerflow::storeZeroPair(J + 3102);
   J[3104] = -VVT_27_6 * wtheta_6 + V6U_27_6 * wV_27 + VVT_27_6 * wtheta_27;  // P_27
   J[3105] = 0.0;
   J[3106] = -VVT_29_6 * wtheta_6 + V6U_29_6 * wV_29 + VVT_29_6 * wtheta_29;  // P_29
-  J[3107] = 0.0;
-  J[3108] = 0.0;
-  J[3109] = 0.0;
-  J[3110] = 0.0;
-  J[3111] = 0.0;
-  J[3112] = 0.0;
-  J[3113] = 0.0;
-  J[3114] = 0.0;
-  J[3115] = 0.0;
-  J[3116] = 0.0;
-  J[3117] = 0.0;
-  J[3118] = 0.0;
-  J[3119] = 0.0;
-  J[3120] = 0.0;
-  J[3121] = 0.0;
-  J[3122] = 0.0;
-  J[3123] = 0.0;
-  J[3124] = 0.0;
-  J[3125] = 0.0;
-  J[3126] = 0.0;
+  powerflow::storeZeroPair(J + 3107);
+  powerflow::storeZeroPair(J + 3109);
+  powerflow::storeZeroPair(J + 3111);
+  powerflow::storeZeroPair(J + 3113);
+  powerflow::storeZeroPair(J + 3115);
+  powerflow::storeZeroPair(J + 3117);
+  powerflow::storeZeroPair(J + 3119);
+  powerflow::storeZeroPair(J + 3121);
+  powerflow::storeZeroPair(J + 3123);
+  powerflow::storeZeroPair(J + 3125);
   J[3127] = 0.0;
   J[3128] = -VVU_27_6 * wtheta_6 - V6T_27_6 * wV_27 + VVU_27_6 * wtheta_27;  // Q_27
   J[3129] = 0.0;
   J[3130] = -VVU_29_6 * wtheta_6 - V6T_29_6 * wV_29 + VVU_29_6 * wtheta_29;  // Q_29
   J[3131] = 0.0;
   // -- second block, column V_7 (J offsets 3132-3185) --
-  J[3132] = 0.0;
-  J[3133] = 0.0;
-  J[3134] = 0.0;
-  J[3135] = 0.0;
-  J[3136] = 0.0;
-  J[3137] = 0.0;
+  powerflow::storeZeroPair(J + 3132);
+  powerflow::storeZeroPair(J + 3134);
+  powerflow::storeZeroPair(J + 3136);
   J[3138] = 2.0 * G_7_7 * wV_7 - sumVU_7 * wtheta_7 + T_7_8 * wV_8 + V8U_7_8 * wtheta_8
       + T_7_16 * wV_16 + V16U_7_16 * wtheta_16;  // P_7
   J[3139] = V8U_8_7 * wtheta_7 + T_8_7 * wV_8 - V8U_8_7 * wtheta_8;  // P_8
-  J[3140] = 0.0;
-  J[3141] = 0.0;
-  J[3142] = 0.0;
-  J[3143] = 0.0;
-  J[3144] = 0.0;
-  J[3145] = 0.0;
+  powerflow::storeZeroPair(J + 3140);
+  powerflow::storeZeroPair(J + 3142);
+  powerflow::storeZeroPair(J + 3144);
   J[3146] = 0.0;
   J[3147] = V16U_16_7 * wtheta_7 + T_16_7 * wV_16 - V16U_16_7 * wtheta_16;  // P_16
-  J[3148] = 0.0;
-  J[3149] = 0.0;
-  J[3150] = 0.0;
-  J[3151] = 0.0;
-  J[3152] = 0.0;
-  J[3153] = 0.0;
-  J[3154] = 0.0;
-  J[3155] = 0.0;
-  J[3156] = 0.0;
-  J[3157] = 0.0;
-  J[3158] = 0.0;
-  J[3159] = 0.0;
-  J[3160] = 0.0;
-  J[3161] = 0.0;
+  powerflow::storeZeroPair(J + 3148);
+  powerflow::storeZeroPair(J + 3150);
+  powerflow::storeZeroPair(J + 3152);
+  powerflow::storeZeroPair(J + 3154);
+  powerflow::storeZeroPair(J + 3156);
+  powerflow::storeZeroPair(J + 3158);
+  powerflow::storeZeroPair(J + 3160);
   J[3162] = -2.0 * B_7_7 * wV_7 + sumVT_7 * wtheta_7 + U_7_8 * wV_8 - V8T_7_8 * wtheta_8
       + U_7_16 * wV_16 - V16T_7_16 * wtheta_16;  // Q_7
   J[3163] = -V8T_8_7 * wtheta_7 + U_8_7 * wV_8 + V8T_8_7 * wtheta_8;  // Q_8
-  J[3164] = 0.0;
-  J[3165] = 0.0;
-  J[3166] = 0.0;
-  J[3167] = 0.0;
-  J[3168] = 0.0;
-  J[3169] = 0.0;
+  powerflow::storeZeroPair(J + 3164);
+  powerflow::storeZeroPair(J + 3166);
+  powerflow::storeZeroPair(J + 3168);
   J[3170] = 0.0;
   J[3171] = -V16T_16_7 * wtheta_7 + U_16_7 * wV_16 + V16T_16_7 * wtheta_16;  // Q_16
-  J[3172] = 0.0;
-  J[3173] = 0.0;
-  J[3174] = 0.0;
-  J[3175] = 0.0;
-  J[3176] = 0.0;
-  J[3177] = 0.0;
-  J[3178] = 0.0;
-  J[3179] = 0.0;
-  J[3180] = 0.0;
-  J[3181] = 0.0;
-  J[3182] = 0.0;
-  J[3183] = 0.0;
-  J[3184] = 0.0;
-  J[3185] = 0.0;
+  powerflow::storeZeroPair(J + 3172);
+  powerflow::storeZeroPair(J + 3174);
+  powerflow::storeZeroPair(J + 3176);
+  powerflow::storeZeroPair(J + 3178);
+  powerflow::storeZeroPair(J + 3180);
+  powerflow::storeZeroPair(J + 3182);
+  powerflow::storeZeroPair(J + 3184);
   // -- second block, column theta_7 (J offsets 3186-3239) --
-  J[3186] = 0.0;
-  J[3187] = 0.0;
-  J[3188] = 0.0;
-  J[3189] = 0.0;
-  J[3190] = 0.0;
-  J[3191] = 0.0;
+  powerflow::storeZeroPair(J + 3186);
+  powerflow::storeZeroPair(J + 3188);
+  powerflow::storeZeroPair(J + 3190);
   J[3192] = -sumVU_7 * wV_7 - sumVVT_7 * wtheta_7 - V7U_7_8 * wV_8 + VVT_7_8 * wtheta_8
       - V7U_7_16 * wV_16 + VVT_7_16 * wtheta_16;  // P_7
   J[3193] = V8U_8_7 * wV_7 - VVT_8_7 * wtheta_7 + V7U_8_7 * wV_8 + VVT_8_7 * wtheta_8;  // P_8
-  J[3194] = 0.0;
-  J[3195] = 0.0;
-  J[3196] = 0.0;
-  J[3197] = 0.0;
-  J[3198] = 0.0;
-  J[3199] = 0.0;
+  powerflow::storeZeroPair(J + 3194);
+  powerflow::storeZeroPair(J + 3196);
+  powerflow::storeZeroPair(J + 3198);
   J[3200] = 0.0;
   J[3201] = V16U_16_7 * wV_7 - VVT_16_7 * wtheta_7 + V7U_16_7 * wV_16 + VVT_16_7 * wtheta_16;  // P_16
-  J[3202] = 0.0;
-  J[3203] = 0.0;
-  J[3204] = 0.0;
-  J[3205] = 0.0;
-  J[3206] = 0.0;
-  J[3207] = 0.0;
-  J[3208] = 0.0;
-  J[3209] = 0.0;
-  J[3210] = 0.0;
-  J[3211] = 0.0;
-  J[3212] = 0.0;
-  J[3213] = 0.0;
-  J[3214] = 0.0;
-  J[3215] = 0.0;
+  powerflow::storeZeroPair(J + 3202);
+  powerflow::storeZeroPair(J + 3204);
+  powerflow::storeZeroPair(J + 3206);
+  powerflow::storeZeroPair(J + 3208);
+  powerflow::storeZeroPair(J + 3210);
+  powerflow::storeZeroPair(J + 3212);
+  powerflow::storeZeroPair(J + 3214);
   J[3216] = sumVT_7 * wV_7 - sumVVU_7 * wtheta_7 + V7T_7_8 * wV_8 + VVU_7_8 * wtheta_8
       + V7T_7_16 * wV_16 + VVU_7_16 * wtheta_16;  // Q_7
   J[3217] = -V8T_8_7 * wV_7 - VVU_8_7 * wtheta_7 - V7T_8_7 * wV_8 + VVU_8_7 * wtheta_8;  // Q_8
-  J[3218] = 0.0;
-  J[3219] = 0.0;
-  J[3220] = 0.0;
-  J[3221] = 0.0;
-  J[3222] = 0.0;
-  J[3223] = 0.0;
+  powerflow::storeZeroPair(J + 3218);
+  powerflow::storeZeroPair(J + 3220);
+  powerflow::storeZeroPair(J + 3222);
   J[3224] = 0.0;
   J[3225] = -V16T_16_7 * wV_7 - VVU_16_7 * wtheta_7 - V7T_16_7 * wV_16 + VVU_16_7 * wtheta_16;  // Q_16
-  J[3226] = 0.0;
-  J[3227] = 0.0;
-  J[3228] = 0.0;
-  J[3229] = 0.0;
-  J[3230] = 0.0;
-  J[3231] = 0.0;
-  J[3232] = 0.0;
-  J[3233] = 0.0;
-  J[3234] = 0.0;
-  J[3235] = 0.0;
-  J[3236] = 0.0;
-  J[3237] = 0.0;
-  J[3238] = 0.0;
-  J[3239] = 0.0;
+  powerflow::storeZeroPair(J + 3226);
+  powerflow::storeZeroPair(J + 3228);
+  powerflow::storeZeroPair(J + 3230);
+  powerflow::storeZeroPair(J + 3232);
+  powerflow::storeZeroPair(J + 3234);
+  powerflow::storeZeroPair(J + 3236);
+  powerflow::storeZeroPair(J + 3238);
   // -- second block, column V_8 (J offsets 3240-3293) --
-  J[3240] = 0.0;
-  J[3241] = 0.0;
-  J[3242] = 0.0;
-  J[3243] = 0.0;
-  J[3244] = 0.0;
-  J[3245] = 0.0;
+  powerflow::storeZeroPair(J + 3240);
+  powerflow::storeZeroPair(J + 3242);
+  powerflow::storeZeroPair(J + 3244);
   J[3246] = T_7_8 * wV_7 - V7U_7_8 * wtheta_7 + V7U_7_8 * wtheta_8;  // P_7
   J[3247] = T_8_7 * wV_7 + V7U_8_7 * wtheta_7 + 2.0 * G_8_8 * wV_8 - sumVU_8 * wtheta_8
       + T_8_9 * wV_9 + V9U_8_9 * wtheta_9 + T_8_28 * wV_28 + V28U_8_28 * wtheta_28;  // P_8
   J[3248] = V9U_9_8 * wtheta_8 + T_9_8 * wV_9 - V9U_9_8 * wtheta_9;  // P_9
-  J[3249] = 0.0;
-  J[3250] = 0.0;
-  J[3251] = 0.0;
-  J[3252] = 0.0;
-  J[3253] = 0.0;
-  J[3254] = 0.0;
-  J[3255] = 0.0;
-  J[3256] = 0.0;
-  J[3257] = 0.0;
-  J[3258] = 0.0;
-  J[3259] = 0.0;
-  J[3260] = 0.0;
-  J[3261] = 0.0;
-  J[3262] = 0.0;
-  J[3263] = 0.0;
-  J[3264] = 0.0;
-  J[3265] = 0.0;
-  J[3266] = 0.0;
+  powerflow::storeZeroPair(J + 3249);
+  powerflow::storeZeroPair(J + 3251);
+  powerflow::storeZeroPair(J + 3253);
+  powerflow::storeZeroPair(J + 3255);
+  powerflow::storeZeroPair(J + 3257);
+  powerflow::storeZeroPair(J + 3259);
+  powerflow::storeZeroPair(J + 3261);
+  powerflow::storeZeroPair(J + 3263);
+  powerflow::storeZeroPair(J + 3265);
   J[3267] = V28U_28_8 * wtheta_8 + T_28_8 * wV_28 - V28U_28_8 * wtheta_28;  // P_28
-  J[3268] = 0.0;
-  J[3269] = 0.0;
+  powerflow::storeZeroPair(J + 3268);
   J[3270] = U_7_8 * wV_7 + V7T_7_8 * wtheta_7 - V7T_7_8 * wtheta_8;  // Q_7
   J[3271] = U_8_7 * wV_7 - V7T_8_7 * wtheta_7 - 2.0 * B_8_8 * wV_8 + sumVT_8 * wtheta_8
       + U_8_9 * wV_9 - V9T_8_9 * wtheta_9 + U_8_28 * wV_28 - V28T_8_28 * wtheta_28;  // Q_8
   J[3272] = -V9T_9_8 * wtheta_8 + U_9_8 * wV_9 + V9T_9_8 * wtheta_9;  // Q_9
-  J[3273] = 0.0;
-  J[3274] = 0.0;
-  J[3275] = 0.0;
-  J[3276] = 0.0;
-  J[3277] = 0.0;
-  J[3278] = 0.0;
-  J[3279] = 0.0;
-  J[3280] = 0.0;
-  J[3281] = 0.0;
-  J[3282] = 0.0;
-  J[3283] = 0.0;
-  J[3284] = 0.0;
-  J[3285] = 0.0;
-  J[3286] = 0.0;
-  J[3287] = 0.0;
-  J[3288] = 0.0;
-  J[3289] = 0.0;
-  J[3290] = 0.0;
+  powerflow::storeZeroPair(J + 3273);
+  powerflow::storeZeroPair(J + 3275);
+  powerflow::storeZeroPair(J + 3277);
+  powerflow::storeZeroPair(J + 3279);
+  powerflow::storeZeroPair(J + 3281);
+  powerflow::storeZeroPair(J + 3283);
+  powerflow::storeZeroPair(J + 3285);
+  powerflow::storeZeroPair(J + 3287);
+  powerflow::storeZeroPair(J + 3289);
   J[3291] = -V28T_28_8 * wtheta_8 + U_28_8 * wV_28 + V28T_28_8 * wtheta_28;  // Q_28
-  J[3292] = 0.0;
-  J[3293] = 0.0;
+  powerflow::storeZeroPair(J + 3292);
   // -- second block, column theta_8 (J offsets 3294-3347) --
-  J[3294] = 0.0;
-  J[3295] = 0.0;
-  J[3296] = 0.0;
-  J[3297] = 0.0;
-  J[3298] = 0.0;
-  J[3299] = 0.0;
+  powerflow::storeZeroPair(J + 3294);
+  powerflow::storeZeroPair(J + 3296);
+  powerflow::storeZeroPair(J + 3298);
   J[3300] = V8U_7_8 * wV_7 + VVT_7_8 * wtheta_7 + V7U_7_8 * wV_8 - VVT_7_8 * wtheta_8;  // P_7
   J[3301] = -V8U_8_7 * wV_7 + VVT_8_7 * wtheta_7 - sumVU_8 * wV_8 - sumVVT_8 * wtheta_8
       - V8U_8_9 * wV_9 + VVT_8_9 * wtheta_9 - J[2569] * wV_28 - J[2623] * wtheta_28;  // P_8
   J[3302] = V9U_9_8 * wV_8 - VVT_9_8 * wtheta_8 + V8U_9_8 * wV_9 + VVT_9_8 * wtheta_9;  // P_9
-  J[3303] = 0.0;
-  J[3304] = 0.0;
-  J[3305] = 0.0;
-  J[3306] = 0.0;
-  J[3307] = 0.0;
-  J[3308] = 0.0;
-  J[3309] = 0.0;
-  J[3310] = 0.0;
-  J[3311] = 0.0;
-  J[3312] = 0.0;
-  J[3313] = 0.0;
-  J[3314] = 0.0;
-  J[3315] = 0.0;
-  J[3316] = 0.0;
-  J[3317] = 0.0;
-  J[3318] = 0.0;
-  J[3319] = 0.0;
-  J[3320] = 0.0;
+  powerflow::storeZeroPair(J + 3303);
+  powerflow::storeZeroPair(J + 3305);
+  powerflow::storeZeroPair(J + 3307);
+  powerflow::storeZeroPair(J + 3309);
+  powerflow::storeZeroPair(J + 3311);
+  powerflow::storeZeroPair(J + 3313);
+  powerflow::storeZeroPair(J + 3315);
+  powerflow::storeZeroPair(J + 3317);
+  powerflow::storeZeroPair(J + 3319);
   J[3321] = V28U_28_8 * wV_8 - VVT_28_8 * wtheta_8 + V8U_28_8 * wV_28 + VVT_28_8 * wtheta_28;  // P_28
-  J[3322] = 0.0;
-  J[3323] = 0.0;
+  powerflow::storeZeroPair(J + 3322);
   J[3324] = -V8T_7_8 * wV_7 + VVU_7_8 * wtheta_7 - V7T_7_8 * wV_8 - VVU_7_8 * wtheta_8;  // Q_7
   J[3325] = V8T_8_7 * wV_7 + VVU_8_7 * wtheta_7 + sumVT_8 * wV_8 - sumVVU_8 * wtheta_8
       + V8T_8_9 * wV_9 + VVU_8_9 * wtheta_9 + J[2545] * wV_28 + J[2599] * wtheta_28;  // Q_8
   J[3326] = -V9T_9_8 * wV_8 - VVU_9_8 * wtheta_8 - V8T_9_8 * wV_9 + VVU_9_8 * wtheta_9;  // Q_9
-  J[3327] = 0.0;
-  J[3328] = 0.0;
-  J[3329] = 0.0;
-  J[3330] = 0.0;
-  J[3331] = 0.0;
-  J[3332] = 0.0;
-  J[3333] = 0.0;
-  J[3334] = 0.0;
-  J[3335] = 0.0;
-  J[3336] = 0.0;
-  J[3337] = 0.0;
-  J[3338] = 0.0;
-  J[3339] = 0.0;
-  J[3340] = 0.0;
-  J[3341] = 0.0;
-  J[3342] = 0.0;
-  J[3343] = 0.0;
-  J[3344] = 0.0;
+  powerflow::storeZeroPair(J + 3327);
+  powerflow::storeZeroPair(J + 3329);
+  powerflow::storeZeroPair(J + 3331);
+  powerflow::storeZeroPair(J + 3333);
+  powerflow::storeZeroPair(J + 3335);
+  powerflow::storeZeroPair(J + 3337);
+  powerflow::storeZeroPair(J + 3339);
+  powerflow::storeZeroPair(J + 3341);
+  powerflow::storeZeroPair(J + 3343);
   J[3345] = -V28T_28_8 * wV_8 - VVU_28_8 * wtheta_8 - V8T_28_8 * wV_28 + VVU_28_8 * wtheta_28;  // Q_28
-  J[3346] = 0.0;
-  J[3347] = 0.0;
+  powerflow::storeZeroPair(J + 3346);
   // -- second block, column V_9 (J offsets 3348-3401) --
-  J[3348] = 0.0;
-  J[3349] = 0.0;
-  J[3350] = 0.0;
-  J[3351] = 0.0;
-  J[3352] = 0.0;
-  J[3353] = 0.0;
+  powerflow::storeZeroPair(J + 3348);
+  powerflow::storeZeroPair(J + 3350);
+  powerflow::storeZeroPair(J + 3352);
   J[3354] = 0.0;
   J[3355] = T_8_9 * wV_8 - V8U_8_9 * wtheta_8 + V8U_8_9 * wtheta_9;  // P_8
   J[3356] = T_9_8 * wV_8 + V8U_9_8 * wtheta_8 + 2.0 * G_9_9 * wV_9 - sumVU_9 * wtheta_9
       + T_9_10 * wV_10 + V10U_9_10 * wtheta_10 + T_9_11 * wV_11 + V11U_9_11 * wtheta_11;  // P_9
   J[3357] = V10U_10_9 * wtheta_9 + T_10_9 * wV_10 - V10U_10_9 * wtheta_10;  // P_10
   J[3358] = V11U_11_9 * wtheta_9 + T_11_9 * wV_11 - V11U_11_9 * wtheta_11;  // P_11
-  J[3359] = 0.0;
-  J[3360] = 0.0;
-  J[3361] = 0.0;
-  J[3362] = 0.0;
-  J[3363] = 0.0;
-  J[3364] = 0.0;
-  J[3365] = 0.0;
-  J[3366] = 0.0;
-  J[3367] = 0.0;
-  J[3368] = 0.0;
-  J[3369] = 0.0;
-  J[3370] = 0.0;
-  J[3371] = 0.0;
-  J[3372] = 0.0;
-  J[3373] = 0.0;
-  J[3374] = 0.0;
-  J[3375] = 0.0;
-  J[3376] = 0.0;
-  J[3377] = 0.0;
-  J[3378] = 0.0;
+  powerflow::storeZeroPair(J + 3359);
+  powerflow::storeZeroPair(J + 3361);
+  powerflow::storeZeroPair(J + 3363);
+  powerflow::storeZeroPair(J + 3365);
+  powerflow::storeZeroPair(J + 3367);
+  powerflow::storeZeroPair(J + 3369);
+  powerflow::storeZeroPair(J + 3371);
+  powerflow::storeZeroPair(J + 3373);
+  powerflow::storeZeroPair(J + 3375);
+  powerflow::storeZeroPair(J + 3377);
   J[3379] = U_8_9 * wV_8 + V8T_8_9 * wtheta_8 - V8T_8_9 * wtheta_9;  // Q_8
   J[3380] = U_9_8 * wV_8 - V8T_9_8 * wtheta_8 - 2.0 * B_9_9 * wV_9 + sumVT_9 * wtheta_9
       + U_9_10 * wV_10 - V10T_9_10 * wtheta_10 + U_9_11 * wV_11 - V11T_9_11 * wtheta_11;  // Q_9
   J[3381] = -V10T_10_9 * wtheta_9 + U_10_9 * wV_10 + V10T_10_9 * wtheta_10;  // Q_10
   J[3382] = -V11T_11_9 * wtheta_9 + U_11_9 * wV_11 + V11T_11_9 * wtheta_11;  // Q_11
-  J[3383] = 0.0;
-  J[3384] = 0.0;
-  J[3385] = 0.0;
-  J[3386] = 0.0;
-  J[3387] = 0.0;
-  J[3388] = 0.0;
-  J[3389] = 0.0;
-  J[3390] = 0.0;
-  J[3391] = 0.0;
-  J[3392] = 0.0;
-  J[3393] = 0.0;
-  J[3394] = 0.0;
-  J[3395] = 0.0;
-  J[3396] = 0.0;
-  J[3397] = 0.0;
-  J[3398] = 0.0;
-  J[3399] = 0.0;
-  J[3400] = 0.0;
+  powerflow::storeZeroPair(J + 3383);
+  powerflow::storeZeroPair(J + 3385);
+  powerflow::storeZeroPair(J + 3387);
+  powerflow::storeZeroPair(J + 3389);
+  powerflow::storeZeroPair(J + 3391);
+  powerflow::storeZeroPair(J + 3393);
+  powerflow::storeZeroPair(J + 3395);
+  powerflow::storeZeroPair(J + 3397);
+  powerflow::storeZeroPair(J + 3399);
   J[3401] = 0.0;
   // -- second block, column theta_9 (J offsets 3402-3455) --
-  J[3402] = 0.0;
-  J[3403] = 0.0;
-  J[3404] = 0.0;
-  J[3405] = 0.0;
-  J[3406] = 0.0;
-  J[3407] = 0.0;
+  powerflow::storeZeroPair(J + 3402);
+  powerflow::storeZeroPair(J + 3404);
+  powerflow::storeZeroPair(J + 3406);
   J[3408] = 0.0;
   J[3409] = V9U_8_9 * wV_8 + VVT_8_9 * wtheta_8 + V8U_8_9 * wV_9 - VVT_8_9 * wtheta_9;  // P_8
   J[3410] = -V9U_9_8 * wV_8 + VVT_9_8 * wtheta_8 - sumVU_9 * wV_9 - sumVVT_9 * wtheta_9
       - V9U_9_10 * wV_10 + VVT_9_10 * wtheta_10 - V9U_9_11 * wV_11 + VVT_9_11 * wtheta_11;  // P_9
   J[3411] = V10U_10_9 * wV_9 - VVT_10_9 * wtheta_9 + V9U_10_9 * wV_10 + VVT_10_9 * wtheta_10;  // P_10
   J[3412] = V11U_11_9 * wV_9 - VVT_11_9 * wtheta_9 + V9U_11_9 * wV_11 + VVT_11_9 * wtheta_11;  // P_11
-  J[3413] = 0.0;
-  J[3414] = 0.0;
-  J[3415] = 0.0;
-  J[3416] = 0.0;
-  J[3417] = 0.0;
-  J[3418] = 0.0;
-  J[3419] = 0.0;
-  J[3420] = 0.0;
-  J[3421] = 0.0;
-  J[3422] = 0.0;
-  J[3423] = 0.0;
-  J[3424] = 0.0;
-  J[3425] = 0.0;
-  J[3426] = 0.0;
-  J[3427] = 0.0;
-  J[3428] = 0.0;
-  J[3429] = 0.0;
-  J[3430] = 0.0;
-  J[3431] = 0.0;
-  J[3432] = 0.0;
+  powerflow::storeZeroPair(J + 3413);
+  powerflow::storeZeroPair(J + 3415);
+  powerflow::storeZeroPair(J + 3417);
+  powerflow::storeZeroPair(J + 3419);
+  powerflow::storeZeroPair(J + 3421);
+  powerflow::storeZeroPair(J + 3423);
+  powerflow::storeZeroPair(J + 3425);
+  powerflow::storeZeroPair(J + 3427);
+  powerflow::storeZeroPair(J + 3429);
+  powerflow::storeZeroPair(J + 3431);
   J[3433] = -V9T_8_9 * wV_8 + VVU_8_9 * wtheta_8 - V8T_8_9 * wV_9 - VVU_8_9 * wtheta_9;  // Q_8
   J[3434] = V9T_9_8 * wV_8 + VVU_9_8 * wtheta_8 + sumVT_9 * wV_9 - sumVVU_9 * wtheta_9
       + V9T_9_10 * wV_10 + VVU_9_10 * wtheta_10 + V9T_9_11 * wV_11 + VVU_9_11 * wtheta_11;  // Q_9
   J[3435] = -V10T_10_9 * wV_9 - VVU_10_9 * wtheta_9 - V9T_10_9 * wV_10 + VVU_10_9 * wtheta_10;  // Q_10
   J[3436] = -V11T_11_9 * wV_9 - VVU_11_9 * wtheta_9 - V9T_11_9 * wV_11 + VVU_11_9 * wtheta_11;  // Q_11
-  J[3437] = 0.0;
-  J[3438] = 0.0;
-  J[3439] = 0.0;
-  J[3440] = 0.0;
-  J[3441] = 0.0;
-  J[3442] = 0.0;
-  J[3443] = 0.0;
-  J[3444] = 0.0;
-  J[3445] = 0.0;
-  J[3446] = 0.0;
-  J[3447] = 0.0;
-  J[3448] = 0.0;
-  J[3449] = 0.0;
-  J[3450] = 0.0;
-  J[3451] = 0.0;
-  J[3452] = 0.0;
-  J[3453] = 0.0;
-  J[3454] = 0.0;
+  powerflow::storeZeroPair(J + 3437);
+  powerflow::storeZeroPair(J + 3439);
+  powerflow::storeZeroPair(J + 3441);
+  powerflow::storeZeroPair(J + 3443);
+  powerflow::storeZeroPair(J + 3445);
+  powerflow::storeZeroPair(J + 3447);
+  powerflow::storeZeroPair(J + 3449);
+  powerflow::storeZeroPair(J + 3451);
+  powerflow::storeZeroPair(J + 3453);
   J[3455] = 0.0;
   // -- second block, column V_10 (J offsets 3456-3509) --
-  J[3456] = 0.0;
-  J[3457] = 0.0;
-  J[3458] = 0.0;
-  J[3459] = 0.0;
-  J[3460] = 0.0;
-  J[3461] = 0.0;
-  J[3462] = 0.0;
-  J[3463] = 0.0;
+  powerflow::storeZeroPair(J + 3456);
+  powerflow::storeZeroPair(J + 3458);
+  powerflow::storeZeroPair(J + 3460);
+  powerflow::storeZeroPair(J + 3462);
   J[3464] = T_9_10 * wV_9 - V9U_9_10 * wtheta_9 + V9U_9_10 * wtheta_10;  // P_9
   J[3465] = T_10_9 * wV_9 + V9U_10_9 * wtheta_9 + 2.0 * G_10_10 * wV_10 - V9U_10_9 * wtheta_10;  // P_10
-  J[3466] = 0.0;
-  J[3467] = 0.0;
-  J[3468] = 0.0;
-  J[3469] = 0.0;
-  J[3470] = 0.0;
-  J[3471] = 0.0;
-  J[3472] = 0.0;
-  J[3473] = 0.0;
-  J[3474] = 0.0;
-  J[3475] = 0.0;
-  J[3476] = 0.0;
-  J[3477] = 0.0;
-  J[3478] = 0.0;
-  J[3479] = 0.0;
-  J[3480] = 0.0;
-  J[3481] = 0.0;
-  J[3482] = 0.0;
-  J[3483] = 0.0;
-  J[3484] = 0.0;
-  J[3485] = 0.0;
-  J[3486] = 0.0;
-  J[3487] = 0.0;
+  powerflow::storeZeroPair(J + 3466);
+  powerflow::storeZeroPair(J + 3468);
+  powerflow::storeZeroPair(J + 3470);
+  powerflow::storeZeroPair(J + 3472);
+  powerflow::storeZeroPair(J + 3474);
+  powerflow::storeZeroPair(J + 3476);
+  powerflow::storeZeroPair(J + 3478);
+  powerflow::storeZeroPair(J + 3480);
+  powerflow::storeZeroPair(J + 3482);
+  powerflow::storeZeroPair(J + 3484);
+  powerflow::storeZeroPair(J + 3486);
   J[3488] = U_9_10 * wV_9 + V9T_9_10 * wtheta_9 - V9T_9_10 * wtheta_10;  // Q_9
   J[3489] = U_10_9 * wV_9 - V9T_10_9 * wtheta_9 - 2.0 * B_10_10 * wV_10 + V9T_10_9 * wtheta_10;  // Q_10
-  J[3490] = 0.0;
-  J[3491] = 0.0;
-  J[3492] = 0.0;
-  J[3493] = 0.0;
-  J[3494] = 0.0;
-  J[3495] = 0.0;
-  J[3496] = 0.0;
-  J[3497] = 0.0;
-  J[3498] = 0.0;
-  J[3499] = 0.0;
-  J[3500] = 0.0;
-  J[3501] = 0.0;
-  J[3502] = 0.0;
-  J[3503] = 0.0;
-  J[3504] = 0.0;
-  J[3505] = 0.0;
-  J[3506] = 0.0;
-  J[3507] = 0.0;
-  J[3508] = 0.0;
-  J[3509] = 0.0;
+  powerflow::storeZeroPair(J + 3490);
+  powerflow::storeZeroPair(J + 3492);
+  powerflow::storeZeroPair(J + 3494);
+  powerflow::storeZeroPair(J + 3496);
+  powerflow::storeZeroPair(J + 3498);
+  powerflow::storeZeroPair(J + 3500);
+  powerflow::storeZeroPair(J + 3502);
+  powerflow::storeZeroPair(J + 3504);
+  powerflow::storeZeroPair(J + 3506);
+  powerflow::storeZeroPair(J + 3508);
   // -- second block, column theta_10 (J offsets 3510-3563) --
-  J[3510] = 0.0;
-  J[3511] = 0.0;
-  J[3512] = 0.0;
-  J[3513] = 0.0;
-  J[3514] = 0.0;
-  J[3515] = 0.0;
-  J[3516] = 0.0;
-  J[3517] = 0.0;
+  powerflow::storeZeroPair(J + 3510);
+  powerflow::storeZeroPair(J + 3512);
+  powerflow::storeZeroPair(J + 3514);
+  powerflow::storeZeroPair(J + 3516);
   J[3518] = V10U_9_10 * wV_9 + VVT_9_10 * wtheta_9 + V9U_9_10 * wV_10 - VVT_9_10 * wtheta_10;  // P_9
   J[3519] = -V10U_10_9 * wV_9 + VVT_10_9 * wtheta_9 - V9U_10_9 * wV_10 - VVT_10_9 * wtheta_10;  // P_10
-  J[3520] = 0.0;
-  J[3521] = 0.0;
-  J[3522] = 0.0;
-  J[3523] = 0.0;
-  J[3524] = 0.0;
-  J[3525] = 0.0;
-  J[3526] = 0.0;
-  J[3527] = 0.0;
-  J[3528] = 0.0;
-  J[3529] = 0.0;
-  J[3530] = 0.0;
-  J[3531] = 0.0;
-  J[3532] = 0.0;
-  J[3533] = 0.0;
-  J[3534] = 0.0;
-  J[3535] = 0.0;
-  J[3536] = 0.0;
-  J[3537] = 0.0;
-  J[3538] = 0.0;
-  J[3539] = 0.0;
-  J[3540] = 0.0;
-  J[3541] = 0.0;
+  powerflow::storeZeroPair(J + 3520);
+  powerflow::storeZeroPair(J + 3522);
+  powerflow::storeZeroPair(J + 3524);
+  powerflow::storeZeroPair(J + 3526);
+  powerflow::storeZeroPair(J + 3528);
+  powerflow::storeZeroPair(J + 3530);
+  powerflow::storeZeroPair(J + 3532);
+  powerflow::storeZeroPair(J + 3534);
+  powerflow::storeZeroPair(J + 3536);
+  powerflow::storeZeroPair(J + 3538);
+  powerflow::storeZeroPair(J + 3540);
   J[3542] = -V10T_9_10 * wV_9 + VVU_9_10 * wtheta_9 - V9T_9_10 * wV_10 - VVU_9_10 * wtheta_10;  // Q_9
   J[3543] = V10T_10_9 * wV_9 + VVU_10_9 * wtheta_9 + V9T_10_9 * wV_10 - VVU_10_9 * wtheta_10;  // Q_10
-  J[3544] = 0.0;
-  J[3545] = 0.0;
-  J[3546] = 0.0;
-  J[3547] = 0.0;
-  J[3548] = 0.0;
-  J[3549] = 0.0;
-  J[3550] = 0.0;
-  J[3551] = 0.0;
-  J[3552] = 0.0;
-  J[3553] = 0.0;
-  J[3554] = 0.0;
-  J[3555] = 0.0;
-  J[3556] = 0.0;
-  J[3557] = 0.0;
-  J[3558] = 0.0;
-  J[3559] = 0.0;
-  J[3560] = 0.0;
-  J[3561] = 0.0;
-  J[3562] = 0.0;
-  J[3563] = 0.0;
+  powerflow::storeZeroPair(J + 3544);
+  powerflow::storeZeroPair(J + 3546);
+  powerflow::storeZeroPair(J + 3548);
+  powerflow::storeZeroPair(J + 3550);
+  powerflow::storeZeroPair(J + 3552);
+  powerflow::storeZeroPair(J + 3554);
+  powerflow::storeZeroPair(J + 3556);
+  powerflow::storeZeroPair(J + 3558);
+  powerflow::storeZeroPair(J + 3560);
+  powerflow::storeZeroPair(J + 3562);
   // -- second block, column V_11 (J offsets 3564-3617) --
-  J[3564] = 0.0;
-  J[3565] = 0.0;
-  J[3566] = 0.0;
-  J[3567] = 0.0;
-  J[3568] = 0.0;
-  J[3569] = 0.0;
-  J[3570] = 0.0;
-  J[3571] = 0.0;
+  powerflow::storeZeroPair(J + 3564);
+  powerflow::storeZeroPair(J + 3566);
+  powerflow::storeZeroPair(J + 3568);
+  powerflow::storeZeroPair(J + 3570);
   J[3572] = T_9_11 * wV_9 - V9U_9_11 * wtheta_9 + V9U_9_11 * wtheta_11;  // P_9
   J[3573] = 0.0;
   J[3574] = T_11_9 * wV_9 + V9U_11_9 * wtheta_9 + 2.0 * G_11_11 * wV_11 - sumVU_11 * wtheta_11
       + T_11_12 * wV_12 + V12U_11_12 * wtheta_12 + T_11_19 * wV_19 + V19U_11_19 * wtheta_19
       + T_11_24 * wV_24 + V24U_11_24 * wtheta_24;  // P_11
   J[3575] = V12U_12_11 * wtheta_11 + T_12_11 * wV_12 - V12U_12_11 * wtheta_12;  // P_12
-  J[3576] = 0.0;
-  J[3577] = 0.0;
-  J[3578] = 0.0;
-  J[3579] = 0.0;
-  J[3580] = 0.0;
-  J[3581] = 0.0;
+  powerflow::storeZeroPair(J + 3576);
+  powerflow::storeZeroPair(J + 3578);
+  powerflow::storeZeroPair(J + 3580);
   J[3582] = V19U_19_11 * wtheta_11 + T_19_11 * wV_19 - V19U_19_11 * wtheta_19;  // P_19
-  J[3583] = 0.0;
-  J[3584] = 0.0;
-  J[3585] = 0.0;
-  J[3586] = 0.0;
+  powerflow::storeZeroPair(J + 3583);
+  powerflow::storeZeroPair(J + 3585);
   J[3587] = V24U_24_11 * wtheta_11 + T_24_11 * wV_24 - V24U_24_11 * wtheta_24;  // P_24
-  J[3588] = 0.0;
-  J[3589] = 0.0;
-  J[3590] = 0.0;
-  J[3591] = 0.0;
-  J[3592] = 0.0;
-  J[3593] = 0.0;
-  J[3594] = 0.0;
-  J[3595] = 0.0;
+  powerflow::storeZeroPair(J + 3588);
+  powerflow::storeZeroPair(J + 3590);
+  powerflow::storeZeroPair(J + 3592);
+  powerflow::storeZeroPair(J + 3594);
   J[3596] = U_9_11 * wV_9 + V9T_9_11 * wtheta_9 - V9T_9_11 * wtheta_11;  // Q_9
   J[3597] = 0.0;
   J[3598] = U_11_9 * wV_9 - V9T_11_9 * wtheta_9 - 2.0 * B_11_11 * wV_11 + sumVT_11 * wtheta_11
       + U_11_12 * wV_12 - V12T_11_12 * wtheta_12 + U_11_19 * wV_19 - V19T_11_19 * wtheta_19
       + U_11_24 * wV_24 - V24T_11_24 * wtheta_24;  // Q_11
   J[3599] = -V12T_12_11 * wtheta_11 + U_12_11 * wV_12 + V12T_12_11 * wtheta_12;  // Q_12
-  J[3600] = 0.0;
-  J[3601] = 0.0;
-  J[3602] = 0.0;
-  J[3603] = 0.0;
-  J[3604] = 0.0;
-  J[3605] = 0.0;
+  powerflow::storeZeroPair(J + 3600);
+  powerflow::storeZeroPair(J + 3602);
+  powerflow::storeZeroPair(J + 3604);
   J[3606] = -V19T_19_11 * wtheta_11 + U_19_11 * wV_19 + V19T_19_11 * wtheta_19;  // Q_19
-  J[3607] = 0.0;
-  J[3608] = 0.0;
-  J[3609] = 0.0;
-  J[3610] = 0.0;
+  powerflow::storeZeroPair(J + 3607);
+  powerflow::storeZeroPair(J + 3609);
   J[3611] = -V24T_24_11 * wtheta_11 + U_24_11 * wV_24 + V24T_24_11 * wtheta_24;  // Q_24
-  J[3612] = 0.0;
-  J[3613] = 0.0;
-  J[3614] = 0.0;
-  J[3615] = 0.0;
-  J[3616] = 0.0;
-  J[3617] = 0.0;
+  powerflow::storeZeroPair(J + 3612);
+  powerflow::storeZeroPair(J + 3614);
+  powerflow::storeZeroPair(J + 3616);
   // -- second block, column theta_11 (J offsets 3618-3671) --
-  J[3618] = 0.0;
-  J[3619] = 0.0;
-  J[3620] = 0.0;
-  J[3621] = 0.0;
-  J[3622] = 0.0;
-  J[3623] = 0.0;
-  J[3624] = 0.0;
-  J[3625] = 0.0;
+  powerflow::storeZeroPair(J + 3618);
+  powerflow::storeZeroPair(J + 3620);
+  powerflow::storeZeroPair(J + 3622);
+  powerflow::storeZeroPair(J + 3624);
   J[3626] = V11U_9_11 * wV_9 + VVT_9_11 * wtheta_9 + V9U_9_11 * wV_11 - VVT_9_11 * wtheta_11;  // P_9
   J[3627] = 0.0;
   J[3628] = -V11U_11_9 * wV_9 + VVT_11_9 * wtheta_9 - sumVU_11 * wV_11 - sumVVT_11 * wtheta_11
@@ -5026,28 +3530,19 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       - J[2140] * wV_24 - J[2194] * wtheta_24;  // P_11
   J[3629] = V12U_12_11 * wV_11 - VVT_12_11 * wtheta_11 + V11U_12_11 * wV_12
       + VVT_12_11 * wtheta_12;  // P_12
-  J[3630] = 0.0;
-  J[3631] = 0.0;
-  J[3632] = 0.0;
-  J[3633] = 0.0;
-  J[3634] = 0.0;
-  J[3635] = 0.0;
+  powerflow::storeZeroPair(J + 3630);
+  powerflow::storeZeroPair(J + 3632);
+  powerflow::storeZeroPair(J + 3634);
   J[3636] = V19U_19_11 * wV_11 - VVT_19_11 * wtheta_11 + V11U_19_11 * wV_19
       + VVT_19_11 * wtheta_19;  // P_19
-  J[3637] = 0.0;
-  J[3638] = 0.0;
-  J[3639] = 0.0;
-  J[3640] = 0.0;
+  powerflow::storeZeroPair(J + 3637);
+  powerflow::storeZeroPair(J + 3639);
   J[3641] = V24U_24_11 * wV_11 - VVT_24_11 * wtheta_11 + V11U_24_11 * wV_24
       + VVT_24_11 * wtheta_24;  // P_24
-  J[3642] = 0.0;
-  J[3643] = 0.0;
-  J[3644] = 0.0;
-  J[3645] = 0.0;
-  J[3646] = 0.0;
-  J[3647] = 0.0;
-  J[3648] = 0.0;
-  J[3649] = 0.0;
+  powerflow::storeZeroPair(J + 3642);
+  powerflow::storeZeroPair(J + 3644);
+  powerflow::storeZeroPair(J + 3646);
+  powerflow::storeZeroPair(J + 3648);
   J[3650] = -V11T_9_11 * wV_9 + VVU_9_11 * wtheta_9 - V9T_9_11 * wV_11 - VVU_9_11 * wtheta_11;  // Q_9
   J[3651] = 0.0;
   J[3652] = V11T_11_9 * wV_9 + VVU_11_9 * wtheta_9 + sumVT_11 * wV_11 - sumVVU_11 * wtheta_11
@@ -5055,358 +3550,219 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + J[2116] * wV_24 + J[2170] * wtheta_24;  // Q_11
   J[3653] = -V12T_12_11 * wV_11 - VVU_12_11 * wtheta_11 - V11T_12_11 * wV_12
       + VVU_12_11 * wtheta_12;  // Q_12
-  J[3654] = 0.0;
-  J[3655] = 0.0;
-  J[3656] = 0.0;
-  J[3657] = 0.0;
-  J[3658] = 0.0;
-  J[3659] = 0.0;
+  powerflow::storeZeroPair(J + 3654);
+  powerflow::storeZeroPair(J + 3656);
+  powerflow::storeZeroPair(J + 3658);
   J[3660] = -V19T_19_11 * wV_11 - VVU_19_11 * wtheta_11 - V11T_19_11 * wV_19
       + VVU_19_11 * wtheta_19;  // Q_19
-  J[3661] = 0.0;
-  J[3662] = 0.0;
-  J[3663] = 0.0;
-  J[3664] = 0.0;
+  powerflow::storeZeroPair(J + 3661);
+  powerflow::storeZeroPair(J + 3663);
   J[3665] = -V24T_24_11 * wV_11 - VVU_24_11 * wtheta_11 - V11T_24_11 * wV_24
       + VVU_24_11 * wtheta_24;  // Q_24
-  J[3666] = 0.0;
-  J[3667] = 0.0;
-  J[3668] = 0.0;
-  J[3669] = 0.0;
-  J[3670] = 0.0;
-  J[3671] = 0.0;
+  powerflow::storeZeroPair(J + 3666);
+  powerflow::storeZeroPair(J + 3668);
+  powerflow::storeZeroPair(J + 3670);
   // -- second block, column V_12 (J offsets 3672-3725) --
-  J[3672] = 0.0;
-  J[3673] = 0.0;
-  J[3674] = 0.0;
-  J[3675] = 0.0;
-  J[3676] = 0.0;
-  J[3677] = 0.0;
-  J[3678] = 0.0;
-  J[3679] = 0.0;
-  J[3680] = 0.0;
-  J[3681] = 0.0;
+  powerflow::storeZeroPair(J + 3672);
+  powerflow::storeZeroPair(J + 3674);
+  powerflow::storeZeroPair(J + 3676);
+  powerflow::storeZeroPair(J + 3678);
+  powerflow::storeZeroPair(J + 3680);
   J[3682] = T_11_12 * wV_11 - V11U_11_12 * wtheta_11 + V11U_11_12 * wtheta_12;  // P_11
   J[3683] = T_12_11 * wV_11 + V11U_12_11 * wtheta_11 + 2.0 * G_12_12 * wV_12
       - sumVU_12 * wtheta_12 + T_12_19 * wV_19 + V19U_12_19 * wtheta_19;  // P_12
-  J[3684] = 0.0;
-  J[3685] = 0.0;
-  J[3686] = 0.0;
-  J[3687] = 0.0;
-  J[3688] = 0.0;
-  J[3689] = 0.0;
+  powerflow::storeZeroPair(J + 3684);
+  powerflow::storeZeroPair(J + 3686);
+  powerflow::storeZeroPair(J + 3688);
   J[3690] = V19U_19_12 * wtheta_12 + T_19_12 * wV_19 - V19U_19_12 * wtheta_19;  // P_19
-  J[3691] = 0.0;
-  J[3692] = 0.0;
-  J[3693] = 0.0;
-  J[3694] = 0.0;
-  J[3695] = 0.0;
-  J[3696] = 0.0;
-  J[3697] = 0.0;
-  J[3698] = 0.0;
-  J[3699] = 0.0;
-  J[3700] = 0.0;
-  J[3701] = 0.0;
-  J[3702] = 0.0;
-  J[3703] = 0.0;
-  J[3704] = 0.0;
+  powerflow::storeZeroPair(J + 3691);
+  powerflow::storeZeroPair(J + 3693);
+  powerflow::storeZeroPair(J + 3695);
+  powerflow::storeZeroPair(J + 3697);
+  powerflow::storeZeroPair(J + 3699);
+  powerflow::storeZeroPair(J + 3701);
+  powerflow::storeZeroPair(J + 3703);
   J[3705] = 0.0;
   J[3706] = U_11_12 * wV_11 + V11T_11_12 * wtheta_11 - V11T_11_12 * wtheta_12;  // Q_11
   J[3707] = U_12_11 * wV_11 - V11T_12_11 * wtheta_11 - 2.0 * B_12_12 * wV_12
       + sumVT_12 * wtheta_12 + U_12_19 * wV_19 - V19T_12_19 * wtheta_19;  // Q_12
-  J[3708] = 0.0;
-  J[3709] = 0.0;
-  J[3710] = 0.0;
-  J[3711] = 0.0;
-  J[3712] = 0.0;
-  J[3713] = 0.0;
+  powerflow::storeZeroPair(J + 3708);
+  powerflow::storeZeroPair(J + 3710);
+  powerflow::storeZeroPair(J + 3712);
   J[3714] = -V19T_19_12 * wtheta_12 + U_19_12 * wV_19 + V19T_19_12 * wtheta_19;  // Q_19
-  J[3715] = 0.0;
-  J[3716] = 0.0;
-  J[3717] = 0.0;
-  J[3718] = 0.0;
-  J[3719] = 0.0;
-  J[3720] = 0.0;
-  J[3721] = 0.0;
-  J[3722] = 0.0;
-  J[3723] = 0.0;
-  J[3724] = 0.0;
+  powerflow::storeZeroPair(J + 3715);
+  powerflow::storeZeroPair(J + 3717);
+  powerflow::storeZeroPair(J + 3719);
+  powerflow::storeZeroPair(J + 3721);
+  powerflow::storeZeroPair(J + 3723);
   J[3725] = 0.0;
   // -- second block, column theta_12 (J offsets 3726-3779) --
-  J[3726] = 0.0;
-  J[3727] = 0.0;
-  J[3728] = 0.0;
-  J[3729] = 0.0;
-  J[3730] = 0.0;
-  J[3731] = 0.0;
-  J[3732] = 0.0;
-  J[3733] = 0.0;
-  J[3734] = 0.0;
-  J[3735] = 0.0;
+  powerflow::storeZeroPair(J + 3726);
+  powerflow::storeZeroPair(J + 3728);
+  powerflow::storeZeroPair(J + 3730);
+  powerflow::storeZeroPair(J + 3732);
+  powerflow::storeZeroPair(J + 3734);
   J[3736] = V12U_11_12 * wV_11 + VVT_11_12 * wtheta_11 + V11U_11_12 * wV_12
       - VVT_11_12 * wtheta_12;  // P_11
   J[3737] = -V12U_12_11 * wV_11 + VVT_12_11 * wtheta_11 - sumVU_12 * wV_12 - sumVVT_12 * wtheta_12
       - V12U_12_19 * wV_19 + VVT_12_19 * wtheta_19;  // P_12
-  J[3738] = 0.0;
-  J[3739] = 0.0;
-  J[3740] = 0.0;
-  J[3741] = 0.0;
-  J[3742] = 0.0;
-  J[3743] = 0.0;
+  powerflow::storeZeroPair(J + 3738);
+  powerflow::storeZeroPair(J + 3740);
+  powerflow::storeZeroPair(J + 3742);
   J[3744] = V19U_19_12 * wV_12 - VVT_19_12 * wtheta_12 + V12U_19_12 * wV_19
       + VVT_19_12 * wtheta_19;  // P_19
-  J[3745] = 0.0;
-  J[3746] = 0.0;
-  J[3747] = 0.0;
-  J[3748] = 0.0;
-  J[3749] = 0.0;
-  J[3750] = 0.0;
-  J[3751] = 0.0;
-  J[3752] = 0.0;
-  J[3753] = 0.0;
-  J[3754] = 0.0;
-  J[3755] = 0.0;
-  J[3756] = 0.0;
-  J[3757] = 0.0;
-  J[3758] = 0.0;
+  powerflow::storeZeroPair(J + 3745);
+  powerflow::storeZeroPair(J + 3747);
+  powerflow::storeZeroPair(J + 3749);
+  powerflow::storeZeroPair(J + 3751);
+  powerflow::storeZeroPair(J + 3753);
+  powerflow::storeZeroPair(J + 3755);
+  powerflow::storeZeroPair(J + 3757);
   J[3759] = 0.0;
   J[3760] = -V12T_11_12 * wV_11 + VVU_11_12 * wtheta_11 - V11T_11_12 * wV_12
       - VVU_11_12 * wtheta_12;  // Q_11
   J[3761] = V12T_12_11 * wV_11 + VVU_12_11 * wtheta_11 + sumVT_12 * wV_12 - sumVVU_12 * wtheta_12
       + V12T_12_19 * wV_19 + VVU_12_19 * wtheta_19;  // Q_12
-  J[3762] = 0.0;
-  J[3763] = 0.0;
-  J[3764] = 0.0;
-  J[3765] = 0.0;
-  J[3766] = 0.0;
-  J[3767] = 0.0;
+  powerflow::storeZeroPair(J + 3762);
+  powerflow::storeZeroPair(J + 3764);
+  powerflow::storeZeroPair(J + 3766);
   J[3768] = -V19T_19_12 * wV_12 - VVU_19_12 * wtheta_12 - V12T_19_12 * wV_19
       + VVU_19_12 * wtheta_19;  // Q_19
-  J[3769] = 0.0;
-  J[3770] = 0.0;
-  J[3771] = 0.0;
-  J[3772] = 0.0;
-  J[3773] = 0.0;
-  J[3774] = 0.0;
-  J[3775] = 0.0;
-  J[3776] = 0.0;
-  J[3777] = 0.0;
-  J[3778] = 0.0;
+  powerflow::storeZeroPair(J + 3769);
+  powerflow::storeZeroPair(J + 3771);
+  powerflow::storeZeroPair(J + 3773);
+  powerflow::storeZeroPair(J + 3775);
+  powerflow::storeZeroPair(J + 3777);
   J[3779] = 0.0;
   // -- second block, column V_13 (J offsets 3780-3833) --
-  J[3780] = 0.0;
-  J[3781] = 0.0;
-  J[3782] = 0.0;
-  J[3783] = 0.0;
-  J[3784] = 0.0;
-  J[3785] = 0.0;
-  J[3786] = 0.0;
-  J[3787] = 0.0;
-  J[3788] = 0.0;
-  J[3789] = 0.0;
-  J[3790] = 0.0;
-  J[3791] = 0.0;
+  powerflow::storeZeroPair(J + 3780);
+  powerflow::storeZeroPair(J + 3782);
+  powerflow::storeZeroPair(J + 3784);
+  powerflow::storeZeroPair(J + 3786);
+  powerflow::storeZeroPair(J + 3788);
+  powerflow::storeZeroPair(J + 3790);
   J[3792] = 2.0 * G_13_13 * wV_13 - sumVU_13 * wtheta_13 + T_13_14 * wV_14
       + V14U_13_14 * wtheta_14 + T_13_20 * wV_20 + V20U_13_20 * wtheta_20;  // P_13
   J[3793] = V14U_14_13 * wtheta_13 + T_14_13 * wV_14 - V14U_14_13 * wtheta_14;  // P_14
-  J[3794] = 0.0;
-  J[3795] = 0.0;
-  J[3796] = 0.0;
-  J[3797] = 0.0;
+  powerflow::storeZeroPair(J + 3794);
+  powerflow::storeZeroPair(J + 3796);
   J[3798] = 0.0;
   J[3799] = V20U_20_13 * wtheta_13 + T_20_13 * wV_20 - V20U_20_13 * wtheta_20;  // P_20
-  J[3800] = 0.0;
-  J[3801] = 0.0;
-  J[3802] = 0.0;
-  J[3803] = 0.0;
-  J[3804] = 0.0;
-  J[3805] = 0.0;
-  J[3806] = 0.0;
-  J[3807] = 0.0;
-  J[3808] = 0.0;
-  J[3809] = 0.0;
-  J[3810] = 0.0;
-  J[3811] = 0.0;
-  J[3812] = 0.0;
-  J[3813] = 0.0;
-  J[3814] = 0.0;
-  J[3815] = 0.0;
+  powerflow::storeZeroPair(J + 3800);
+  powerflow::storeZeroPair(J + 3802);
+  powerflow::storeZeroPair(J + 3804);
+  powerflow::storeZeroPair(J + 3806);
+  powerflow::storeZeroPair(J + 3808);
+  powerflow::storeZeroPair(J + 3810);
+  powerflow::storeZeroPair(J + 3812);
+  powerflow::storeZeroPair(J + 3814);
   J[3816] = -2.0 * B_13_13 * wV_13 + sumVT_13 * wtheta_13 + U_13_14 * wV_14
       - V14T_13_14 * wtheta_14 + U_13_20 * wV_20 - V20T_13_20 * wtheta_20;  // Q_13
   J[3817] = -V14T_14_13 * wtheta_13 + U_14_13 * wV_14 + V14T_14_13 * wtheta_14;  // Q_14
-  J[3818] = 0.0;
-  J[3819] = 0.0;
-  J[3820] = 0.0;
-  J[3821] = 0.0;
+  powerflow::storeZeroPair(J + 3818);
+  powerflow::storeZeroPair(J + 3820);
   J[3822] = 0.0;
   J[3823] = -V20T_20_13 * wtheta_13 + U_20_13 * wV_20 + V20T_20_13 * wtheta_20;  // Q_20
-  J[3824] = 0.0;
-  J[3825] = 0.0;
-  J[3826] = 0.0;
-  J[3827] = 0.0;
-  J[3828] = 0.0;
-  J[3829] = 0.0;
-  J[3830] = 0.0;
-  J[3831] = 0.0;
-  J[3832] = 0.0;
-  J[3833] = 0.0;
+  powerflow::storeZeroPair(J + 3824);
+  powerflow::storeZeroPair(J + 3826);
+  powerflow::storeZeroPair(J + 3828);
+  powerflow::storeZeroPair(J + 3830);
+  powerflow::storeZeroPair(J + 3832);
   // -- second block, column theta_13 (J offsets 3834-3887) --
-  J[3834] = 0.0;
-  J[3835] = 0.0;
-  J[3836] = 0.0;
-  J[3837] = 0.0;
-  J[3838] = 0.0;
-  J[3839] = 0.0;
-  J[3840] = 0.0;
-  J[3841] = 0.0;
-  J[3842] = 0.0;
-  J[3843] = 0.0;
-  J[3844] = 0.0;
-  J[3845] = 0.0;
+  powerflow::storeZeroPair(J + 3834);
+  powerflow::storeZeroPair(J + 3836);
+  powerflow::storeZeroPair(J + 3838);
+  powerflow::storeZeroPair(J + 3840);
+  powerflow::storeZeroPair(J + 3842);
+  powerflow::storeZeroPair(J + 3844);
   J[3846] = -sumVU_13 * wV_13 - sumVVT_13 * wtheta_13 - V13U_13_14 * wV_14 + VVT_13_14 * wtheta_14
       - V13U_13_20 * wV_20 + VVT_13_20 * wtheta_20;  // P_13
   J[3847] = V14U_14_13 * wV_13 - VVT_14_13 * wtheta_13 + V13U_14_13 * wV_14
       + VVT_14_13 * wtheta_14;  // P_14
-  J[3848] = 0.0;
-  J[3849] = 0.0;
-  J[3850] = 0.0;
-  J[3851] = 0.0;
+  powerflow::storeZeroPair(J + 3848);
+  powerflow::storeZeroPair(J + 3850);
   J[3852] = 0.0;
   J[3853] = V20U_20_13 * wV_13 - VVT_20_13 * wtheta_13 + V13U_20_13 * wV_20
       + VVT_20_13 * wtheta_20;  // P_20
-  J[3854] = 0.0;
-  J[3855] = 0.0;
-  J[3856] = 0.0;
-  J[3857] = 0.0;
-  J[3858] = 0.0;
-  J[3859] = 0.0;
-  J[3860] = 0.0;
-  J[3861] = 0.0;
-  J[3862] = 0.0;
-  J[3863] = 0.0;
-  J[3864] = 0.0;
-  J[3865] = 0.0;
-  J[3866] = 0.0;
-  J[3867] = 0.0;
-  J[3868] = 0.0;
-  J[3869] = 0.0;
+  powerflow::storeZeroPair(J + 3854);
+  powerflow::storeZeroPair(J + 3856);
+  powerflow::storeZeroPair(J + 3858);
+  powerflow::storeZeroPair(J + 3860);
+  powerflow::storeZeroPair(J + 3862);
+  powerflow::storeZeroPair(J + 3864);
+  powerflow::storeZeroPair(J + 3866);
+  powerflow::storeZeroPair(J + 3868);
   J[3870] = sumVT_13 * wV_13 - sumVVU_13 * wtheta_13 + V13T_13_14 * wV_14 + VVU_13_14 * wtheta_14
       + V13T_13_20 * wV_20 + VVU_13_20 * wtheta_20;  // Q_13
   J[3871] = -V14T_14_13 * wV_13 - VVU_14_13 * wtheta_13 - V13T_14_13 * wV_14
       + VVU_14_13 * wtheta_14;  // Q_14
-  J[3872] = 0.0;
-  J[3873] = 0.0;
-  J[3874] = 0.0;
-  J[3875] = 0.0;
+  powerflow::storeZeroPair(J + 3872);
+  powerflow::storeZeroPair(J + 3874);
   J[3876] = 0.0;
   J[3877] = -V20T_20_13 * wV_13 - VVU_20_13 * wtheta_13 - V13T_20_13 * wV_20
       + VVU_20_13 * wtheta_20;  // Q_20
-  J[3878] = 0.0;
-  J[3879] = 0.0;
-  J[3880] = 0.0;
-  J[3881] = 0.0;
-  J[3882] = 0.0;
-  J[3883] = 0.0;
-  J[3884] = 0.0;
-  J[3885] = 0.0;
-  J[3886] = 0.0;
-  J[3887] = 0.0;
+  powerflow::storeZeroPair(J + 3878);
+  powerflow::storeZeroPair(J + 3880);
+  powerflow::storeZeroPair(J + 3882);
+  powerflow::storeZeroPair(J + 3884);
+  powerflow::storeZeroPair(J + 3886);
   // -- second block, column V_14 (J offsets 3888-3941) --
-  J[3888] = 0.0;
-  J[3889] = 0.0;
-  J[3890] = 0.0;
-  J[3891] = 0.0;
-  J[3892] = 0.0;
-  J[3893] = 0.0;
-  J[3894] = 0.0;
-  J[3895] = 0.0;
-  J[3896] = 0.0;
-  J[3897] = 0.0;
-  J[3898] = 0.0;
-  J[3899] = 0.0;
+  powerflow::storeZeroPair(J + 3888);
+  powerflow::storeZeroPair(J + 3890);
+  powerflow::storeZeroPair(J + 3892);
+  powerflow::storeZeroPair(J + 3894);
+  powerflow::storeZeroPair(J + 3896);
+  powerflow::storeZeroPair(J + 3898);
   J[3900] = T_13_14 * wV_13 - V13U_13_14 * wtheta_13 + V13U_13_14 * wtheta_14;  // P_13
   J[3901] = T_14_13 * wV_13 + V13U_14_13 * wtheta_13 + 2.0 * G_14_14 * wV_14
       - sumVU_14 * wtheta_14 + T_14_15 * wV_15 + V15U_14_15 * wtheta_15;  // P_14
   J[3902] = V15U_15_14 * wtheta_14 + T_15_14 * wV_15 - V15U_15_14 * wtheta_15;  // P_15
-  J[3903] = 0.0;
-  J[3904] = 0.0;
-  J[3905] = 0.0;
-  J[3906] = 0.0;
-  J[3907] = 0.0;
-  J[3908] = 0.0;
-  J[3909] = 0.0;
-  J[3910] = 0.0;
-  J[3911] = 0.0;
-  J[3912] = 0.0;
-  J[3913] = 0.0;
-  J[3914] = 0.0;
-  J[3915] = 0.0;
-  J[3916] = 0.0;
-  J[3917] = 0.0;
-  J[3918] = 0.0;
-  J[3919] = 0.0;
-  J[3920] = 0.0;
-  J[3921] = 0.0;
-  J[3922] = 0.0;
+  powerflow::storeZeroPair(J + 3903);
+  powerflow::storeZeroPair(J + 3905);
+  powerflow::storeZeroPair(J + 3907);
+  powerflow::storeZeroPair(J + 3909);
+  powerflow::storeZeroPair(J + 3911);
+  powerflow::storeZeroPair(J + 3913);
+  powerflow::storeZeroPair(J + 3915);
+  powerflow::storeZeroPair(J + 3917);
+  powerflow::storeZeroPair(J + 3919);
+  powerflow::storeZeroPair(J + 3921);
   J[3923] = 0.0;
   J[3924] = U_13_14 * wV_13 + V13T_13_14 * wtheta_13 - V13T_13_14 * wtheta_14;  // Q_13
   J[3925] = U_14_13 * wV_13 - V13T_14_13 * wtheta_13 - 2.0 * B_14_14 * wV_14
       + sumVT_14 * wtheta_14 + U_14_15 * wV_15 - V15T_14_15 * wtheta_15;  // Q_14
   J[3926] = -V15T_15_14 * wtheta_14 + U_15_14 * wV_15 + V15T_15_14 * wtheta_15;  // Q_15
-  J[3927] = 0.0;
-  J[3928] = 0.0;
-  J[3929] = 0.0;
-  J[3930] = 0.0;
-  J[3931] = 0.0;
-  J[3932] = 0.0;
-  J[3933] = 0.0;
-  J[3934] = 0.0;
-  J[3935] = 0.0;
-  J[3936] = 0.0;
-  J[3937] = 0.0;
-  J[3938] = 0.0;
-  J[3939] = 0.0;
-  J[3940] = 0.0;
+  powerflow::storeZeroPair(J + 3927);
+  powerflow::storeZeroPair(J + 3929);
+  powerflow::storeZeroPair(J + 3931);
+  powerflow::storeZeroPair(J + 3933);
+  powerflow::storeZeroPair(J + 3935);
+  powerflow::storeZeroPair(J + 3937);
+  powerflow::storeZeroPair(J + 3939);
   J[3941] = 0.0;
   // -- second block, column theta_14 (J offsets 3942-3995) --
-  J[3942] = 0.0;
-  J[3943] = 0.0;
-  J[3944] = 0.0;
-  J[3945] = 0.0;
-  J[3946] = 0.0;
-  J[3947] = 0.0;
-  J[3948] = 0.0;
-  J[3949] = 0.0;
-  J[3950] = 0.0;
-  J[3951] = 0.0;
-  J[3952] = 0.0;
-  J[3953] = 0.0;
+  powerflow::storeZeroPair(J + 3942);
+  powerflow::storeZeroPair(J + 3944);
+  powerflow::storeZeroPair(J + 3946);
+  powerflow::storeZeroPair(J + 3948);
+  powerflow::storeZeroPair(J + 3950);
+  powerflow::storeZeroPair(J + 3952);
   J[3954] = V14U_13_14 * wV_13 + VVT_13_14 * wtheta_13 + V13U_13_14 * wV_14
       - VVT_13_14 * wtheta_14;  // P_13
   J[3955] = -V14U_14_13 * wV_13 + VVT_14_13 * wtheta_13 - sumVU_14 * wV_14 - sumVVT_14 * wtheta_14
       - V14U_14_15 * wV_15 + VVT_14_15 * wtheta_15;  // P_14
   J[3956] = V15U_15_14 * wV_14 - VVT_15_14 * wtheta_14 + V14U_15_14 * wV_15
       + VVT_15_14 * wtheta_15;  // P_15
-  J[3957] = 0.0;
-  J[3958] = 0.0;
-  J[3959] = 0.0;
-  J[3960] = 0.0;
-  J[3961] = 0.0;
-  J[3962] = 0.0;
-  J[3963] = 0.0;
-  J[3964] = 0.0;
-  J[3965] = 0.0;
-  J[3966] = 0.0;
-  J[3967] = 0.0;
-  J[3968] = 0.0;
-  J[3969] = 0.0;
-  J[3970] = 0.0;
-  J[3971] = 0.0;
-  J[3972] = 0.0;
-  J[3973] = 0.0;
-  J[3974] = 0.0;
-  J[3975] = 0.0;
-  J[3976] = 0.0;
+  powerflow::storeZeroPair(J + 3957);
+  powerflow::storeZeroPair(J + 3959);
+  powerflow::storeZeroPair(J + 3961);
+  powerflow::storeZeroPair(J + 3963);
+  powerflow::storeZeroPair(J + 3965);
+  powerflow::storeZeroPair(J + 3967);
+  powerflow::storeZeroPair(J + 3969);
+  powerflow::storeZeroPair(J + 3971);
+  powerflow::storeZeroPair(J + 3973);
+  powerflow::storeZeroPair(J + 3975);
   J[3977] = 0.0;
   J[3978] = -V14T_13_14 * wV_13 + VVU_13_14 * wtheta_13 - V13T_13_14 * wV_14
       - VVU_13_14 * wtheta_14;  // Q_13
@@ -5414,91 +3770,55 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + V14T_14_15 * wV_15 + VVU_14_15 * wtheta_15;  // Q_14
   J[3980] = -V15T_15_14 * wV_14 - VVU_15_14 * wtheta_14 - V14T_15_14 * wV_15
       + VVU_15_14 * wtheta_15;  // Q_15
-  J[3981] = 0.0;
-  J[3982] = 0.0;
-  J[3983] = 0.0;
-  J[3984] = 0.0;
-  J[3985] = 0.0;
-  J[3986] = 0.0;
-  J[3987] = 0.0;
-  J[3988] = 0.0;
-  J[3989] = 0.0;
-  J[3990] = 0.0;
-  J[3991] = 0.0;
-  J[3992] = 0.0;
-  J[3993] = 0.0;
-  J[3994] = 0.0;
+  powerflow::storeZeroPair(J + 3981);
+  powerflow::storeZeroPair(J + 3983);
+  powerflow::storeZeroPair(J + 3985);
+  powerflow::storeZeroPair(J + 3987);
+  powerflow::storeZeroPair(J + 3989);
+  powerflow::storeZeroPair(J + 3991);
+  powerflow::storeZeroPair(J + 3993);
   J[3995] = 0.0;
   // -- second block, column V_15 (J offsets 3996-4049) --
-  J[3996] = 0.0;
-  J[3997] = 0.0;
-  J[3998] = 0.0;
-  J[3999] = 0.0;
-  J[4000] = 0.0;
-  J[4001] = 0.0;
-  J[4002] = 0.0;
-  J[4003] = 0.0;
-  J[4004] = 0.0;
-  J[4005] = 0.0;
-  J[4006] = 0.0;
-  J[4007] = 0.0;
+  powerflow::storeZeroPair(J + 3996);
+  powerflow::storeZeroPair(J + 3998);
+  powerflow::storeZeroPair(J + 4000);
+  powerflow::storeZeroPair(J + 4002);
+  powerflow::storeZeroPair(J + 4004);
+  powerflow::storeZeroPair(J + 4006);
   J[4008] = 0.0;
   J[4009] = T_14_15 * wV_14 - V14U_14_15 * wtheta_14 + V14U_14_15 * wtheta_15;  // P_14
   J[4010] = T_15_14 * wV_14 + V14U_15_14 * wtheta_14 + 2.0 * G_15_15 * wV_15
       - sumVU_15 * wtheta_15 + T_15_16 * wV_16 + V16U_15_16 * wtheta_16;  // P_15
   J[4011] = V16U_16_15 * wtheta_15 + T_16_15 * wV_16 - V16U_16_15 * wtheta_16;  // P_16
-  J[4012] = 0.0;
-  J[4013] = 0.0;
-  J[4014] = 0.0;
-  J[4015] = 0.0;
-  J[4016] = 0.0;
-  J[4017] = 0.0;
-  J[4018] = 0.0;
-  J[4019] = 0.0;
-  J[4020] = 0.0;
-  J[4021] = 0.0;
-  J[4022] = 0.0;
-  J[4023] = 0.0;
-  J[4024] = 0.0;
-  J[4025] = 0.0;
-  J[4026] = 0.0;
-  J[4027] = 0.0;
-  J[4028] = 0.0;
-  J[4029] = 0.0;
-  J[4030] = 0.0;
-  J[4031] = 0.0;
+  powerflow::storeZeroPair(J + 4012);
+  powerflow::storeZeroPair(J + 4014);
+  powerflow::storeZeroPair(J + 4016);
+  powerflow::storeZeroPair(J + 4018);
+  powerflow::storeZeroPair(J + 4020);
+  powerflow::storeZeroPair(J + 4022);
+  powerflow::storeZeroPair(J + 4024);
+  powerflow::storeZeroPair(J + 4026);
+  powerflow::storeZeroPair(J + 4028);
+  powerflow::storeZeroPair(J + 4030);
   J[4032] = 0.0;
   J[4033] = U_14_15 * wV_14 + V14T_14_15 * wtheta_14 - V14T_14_15 * wtheta_15;  // Q_14
   J[4034] = U_15_14 * wV_14 - V14T_15_14 * wtheta_14 - 2.0 * B_15_15 * wV_15
       + sumVT_15 * wtheta_15 + U_15_16 * wV_16 - V16T_15_16 * wtheta_16;  // Q_15
   J[4035] = -V16T_16_15 * wtheta_15 + U_16_15 * wV_16 + V16T_16_15 * wtheta_16;  // Q_16
-  J[4036] = 0.0;
-  J[4037] = 0.0;
-  J[4038] = 0.0;
-  J[4039] = 0.0;
-  J[4040] = 0.0;
-  J[4041] = 0.0;
-  J[4042] = 0.0;
-  J[4043] = 0.0;
-  J[4044] = 0.0;
-  J[4045] = 0.0;
-  J[4046] = 0.0;
-  J[4047] = 0.0;
-  J[4048] = 0.0;
-  J[4049] = 0.0;
+  powerflow::storeZeroPair(J + 4036);
+  powerflow::storeZeroPair(J + 4038);
+  powerflow::storeZeroPair(J + 4040);
+  powerflow::storeZeroPair(J + 4042);
+  powerflow::storeZeroPair(J + 4044);
+  powerflow::storeZeroPair(J + 4046);
+  powerflow::storeZeroPair(J + 4048);
   // -- second block, column theta_15 (J offsets 4050-4103) --
-  J[4050] = 0.0;
-  J[4051] = 0.0;
-  J[4052] = 0.0;
-  J[4053] = 0.0;
-  J[4054] = 0.0;
-  J[4055] = 0.0;
-  J[4056] = 0.0;
-  J[4057] = 0.0;
-  J[4058] = 0.0;
-  J[4059] = 0.0;
-  J[4060] = 0.0;
-  J[4061] = 0.0;
+  powerflow::storeZeroPair(J + 4050);
+  powerflow::storeZeroPair(J + 4052);
+  powerflow::storeZeroPair(J + 4054);
+  powerflow::storeZeroPair(J + 4056);
+  powerflow::storeZeroPair(J + 4058);
+  powerflow::storeZeroPair(J + 4060);
   J[4062] = 0.0;
   J[4063] = V15U_14_15 * wV_14 + VVT_14_15 * wtheta_14 + V14U_14_15 * wV_15
       - VVT_14_15 * wtheta_15;  // P_14
@@ -5506,26 +3826,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       - V15U_15_16 * wV_16 + VVT_15_16 * wtheta_16;  // P_15
   J[4065] = V16U_16_15 * wV_15 - VVT_16_15 * wtheta_15 + V15U_16_15 * wV_16
       + VVT_16_15 * wtheta_16;  // P_16
-  J[4066] = 0.0;
-  J[4067] = 0.0;
-  J[4068] = 0.0;
-  J[4069] = 0.0;
-  J[4070] = 0.0;
-  J[4071] = 0.0;
-  J[4072] = 0.0;
-  J[4073] = 0.0;
-  J[4074] = 0.0;
-  J[4075] = 0.0;
-  J[4076] = 0.0;
-  J[4077] = 0.0;
-  J[4078] = 0.0;
-  J[4079] = 0.0;
-  J[4080] = 0.0;
-  J[4081] = 0.0;
-  J[4082] = 0.0;
-  J[4083] = 0.0;
-  J[4084] = 0.0;
-  J[4085] = 0.0;
+  powerflow::storeZeroPair(J + 4066);
+  powerflow::storeZeroPair(J + 4068);
+  powerflow::storeZeroPair(J + 4070);
+  powerflow::storeZeroPair(J + 4072);
+  powerflow::storeZeroPair(J + 4074);
+  powerflow::storeZeroPair(J + 4076);
+  powerflow::storeZeroPair(J + 4078);
+  powerflow::storeZeroPair(J + 4080);
+  powerflow::storeZeroPair(J + 4082);
+  powerflow::storeZeroPair(J + 4084);
   J[4086] = 0.0;
   J[4087] = -V15T_14_15 * wV_14 + VVU_14_15 * wtheta_14 - V14T_14_15 * wV_15
       - VVU_14_15 * wtheta_15;  // Q_14
@@ -5533,34 +3843,21 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + V15T_15_16 * wV_16 + VVU_15_16 * wtheta_16;  // Q_15
   J[4089] = -V16T_16_15 * wV_15 - VVU_16_15 * wtheta_15 - V15T_16_15 * wV_16
       + VVU_16_15 * wtheta_16;  // Q_16
-  J[4090] = 0.0;
-  J[4091] = 0.0;
-  J[4092] = 0.0;
-  J[4093] = 0.0;
-  J[4094] = 0.0;
-  J[4095] = 0.0;
-  J[4096] = 0.0;
-  J[4097] = 0.0;
-  J[4098] = 0.0;
-  J[4099] = 0.0;
-  J[4100] = 0.0;
-  J[4101] = 0.0;
-  J[4102] = 0.0;
-  J[4103] = 0.0;
+  powerflow::storeZeroPair(J + 4090);
+  powerflow::storeZeroPair(J + 4092);
+  powerflow::storeZeroPair(J + 4094);
+  powerflow::storeZeroPair(J + 4096);
+  powerflow::storeZeroPair(J + 4098);
+  powerflow::storeZeroPair(J + 4100);
+  powerflow::storeZeroPair(J + 4102);
   // -- second block, column V_16 (J offsets 4104-4157) --
-  J[4104] = 0.0;
-  J[4105] = 0.0;
-  J[4106] = 0.0;
-  J[4107] = 0.0;
-  J[4108] = 0.0;
-  J[4109] = 0.0;
+  powerflow::storeZeroPair(J + 4104);
+  powerflow::storeZeroPair(J + 4106);
+  powerflow::storeZeroPair(J + 4108);
   J[4110] = T_7_16 * wV_7 - V7U_7_16 * wtheta_7 + V7U_7_16 * wtheta_16;  // P_7
-  J[4111] = 0.0;
-  J[4112] = 0.0;
-  J[4113] = 0.0;
-  J[4114] = 0.0;
-  J[4115] = 0.0;
-  J[4116] = 0.0;
+  powerflow::storeZeroPair(J + 4111);
+  powerflow::storeZeroPair(J + 4113);
+  powerflow::storeZeroPair(J + 4115);
   J[4117] = 0.0;
   J[4118] = T_15_16 * wV_15 - V15U_15_16 * wtheta_15 + V15U_15_16 * wtheta_16;  // P_15
   J[4119] = T_16_7 * wV_7 + V7U_16_7 * wtheta_7 + T_16_15 * wV_15 + V15U_16_15 * wtheta_15
@@ -5568,25 +3865,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + T_16_18 * wV_18 + V18U_16_18 * wtheta_18;  // P_16
   J[4120] = V17U_17_16 * wtheta_16 + T_17_16 * wV_17 - V17U_17_16 * wtheta_17;  // P_17
   J[4121] = V18U_18_16 * wtheta_16 + T_18_16 * wV_18 - V18U_18_16 * wtheta_18;  // P_18
-  J[4122] = 0.0;
-  J[4123] = 0.0;
-  J[4124] = 0.0;
-  J[4125] = 0.0;
-  J[4126] = 0.0;
-  J[4127] = 0.0;
-  J[4128] = 0.0;
-  J[4129] = 0.0;
-  J[4130] = 0.0;
-  J[4131] = 0.0;
-  J[4132] = 0.0;
-  J[4133] = 0.0;
+  powerflow::storeZeroPair(J + 4122);
+  powerflow::storeZeroPair(J + 4124);
+  powerflow::storeZeroPair(J + 4126);
+  powerflow::storeZeroPair(J + 4128);
+  powerflow::storeZeroPair(J + 4130);
+  powerflow::storeZeroPair(J + 4132);
   J[4134] = U_7_16 * wV_7 + V7T_7_16 * wtheta_7 - V7T_7_16 * wtheta_16;  // Q_7
-  J[4135] = 0.0;
-  J[4136] = 0.0;
-  J[4137] = 0.0;
-  J[4138] = 0.0;
-  J[4139] = 0.0;
-  J[4140] = 0.0;
+  powerflow::storeZeroPair(J + 4135);
+  powerflow::storeZeroPair(J + 4137);
+  powerflow::storeZeroPair(J + 4139);
   J[4141] = 0.0;
   J[4142] = U_15_16 * wV_15 + V15T_15_16 * wtheta_15 - V15T_15_16 * wtheta_16;  // Q_15
   J[4143] = U_16_7 * wV_7 - V7T_16_7 * wtheta_7 + U_16_15 * wV_15 - V15T_16_15 * wtheta_15
@@ -5594,32 +3882,20 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + U_16_18 * wV_18 - V18T_16_18 * wtheta_18;  // Q_16
   J[4144] = -V17T_17_16 * wtheta_16 + U_17_16 * wV_17 + V17T_17_16 * wtheta_17;  // Q_17
   J[4145] = -V18T_18_16 * wtheta_16 + U_18_16 * wV_18 + V18T_18_16 * wtheta_18;  // Q_18
-  J[4146] = 0.0;
-  J[4147] = 0.0;
-  J[4148] = 0.0;
-  J[4149] = 0.0;
-  J[4150] = 0.0;
-  J[4151] = 0.0;
-  J[4152] = 0.0;
-  J[4153] = 0.0;
-  J[4154] = 0.0;
-  J[4155] = 0.0;
-  J[4156] = 0.0;
-  J[4157] = 0.0;
+  powerflow::storeZeroPair(J + 4146);
+  powerflow::storeZeroPair(J + 4148);
+  powerflow::storeZeroPair(J + 4150);
+  powerflow::storeZeroPair(J + 4152);
+  powerflow::storeZeroPair(J + 4154);
+  powerflow::storeZeroPair(J + 4156);
   // -- second block, column theta_16 (J offsets 4158-4211) --
-  J[4158] = 0.0;
-  J[4159] = 0.0;
-  J[4160] = 0.0;
-  J[4161] = 0.0;
-  J[4162] = 0.0;
-  J[4163] = 0.0;
+  powerflow::storeZeroPair(J + 4158);
+  powerflow::storeZeroPair(J + 4160);
+  powerflow::storeZeroPair(J + 4162);
   J[4164] = V16U_7_16 * wV_7 + VVT_7_16 * wtheta_7 + V7U_7_16 * wV_16 - VVT_7_16 * wtheta_16;  // P_7
-  J[4165] = 0.0;
-  J[4166] = 0.0;
-  J[4167] = 0.0;
-  J[4168] = 0.0;
-  J[4169] = 0.0;
-  J[4170] = 0.0;
+  powerflow::storeZeroPair(J + 4165);
+  powerflow::storeZeroPair(J + 4167);
+  powerflow::storeZeroPair(J + 4169);
   J[4171] = 0.0;
   J[4172] = V16U_15_16 * wV_15 + VVT_15_16 * wtheta_15 + V15U_15_16 * wV_16
       - VVT_15_16 * wtheta_16;  // P_15
@@ -5630,25 +3906,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + VVT_17_16 * wtheta_17;  // P_17
   J[4175] = V18U_18_16 * wV_16 - VVT_18_16 * wtheta_16 + V16U_18_16 * wV_18
       + VVT_18_16 * wtheta_18;  // P_18
-  J[4176] = 0.0;
-  J[4177] = 0.0;
-  J[4178] = 0.0;
-  J[4179] = 0.0;
-  J[4180] = 0.0;
-  J[4181] = 0.0;
-  J[4182] = 0.0;
-  J[4183] = 0.0;
-  J[4184] = 0.0;
-  J[4185] = 0.0;
-  J[4186] = 0.0;
-  J[4187] = 0.0;
+  powerflow::storeZeroPair(J + 4176);
+  powerflow::storeZeroPair(J + 4178);
+  powerflow::storeZeroPair(J + 4180);
+  powerflow::storeZeroPair(J + 4182);
+  powerflow::storeZeroPair(J + 4184);
+  powerflow::storeZeroPair(J + 4186);
   J[4188] = -V16T_7_16 * wV_7 + VVU_7_16 * wtheta_7 - V7T_7_16 * wV_16 - VVU_7_16 * wtheta_16;  // Q_7
-  J[4189] = 0.0;
-  J[4190] = 0.0;
-  J[4191] = 0.0;
-  J[4192] = 0.0;
-  J[4193] = 0.0;
-  J[4194] = 0.0;
+  powerflow::storeZeroPair(J + 4189);
+  powerflow::storeZeroPair(J + 4191);
+  powerflow::storeZeroPair(J + 4193);
   J[4195] = 0.0;
   J[4196] = -V16T_15_16 * wV_15 + VVU_15_16 * wtheta_15 - V15T_15_16 * wV_16
       - VVU_15_16 * wtheta_16;  // Q_15
@@ -5659,92 +3926,61 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + VVU_17_16 * wtheta_17;  // Q_17
   J[4199] = -V18T_18_16 * wV_16 - VVU_18_16 * wtheta_16 - V16T_18_16 * wV_18
       + VVU_18_16 * wtheta_18;  // Q_18
-  J[4200] = 0.0;
-  J[4201] = 0.0;
-  J[4202] = 0.0;
-  J[4203] = 0.0;
-  J[4204] = 0.0;
-  J[4205] = 0.0;
-  J[4206] = 0.0;
-  J[4207] = 0.0;
-  J[4208] = 0.0;
-  J[4209] = 0.0;
-  J[4210] = 0.0;
-  J[4211] = 0.0;
+  powerflow::storeZeroPair(J + 4200);
+  powerflow::storeZeroPair(J + 4202);
+  powerflow::storeZeroPair(J + 4204);
+  powerflow::storeZeroPair(J + 4206);
+  powerflow::storeZeroPair(J + 4208);
+  powerflow::storeZeroPair(J + 4210);
   // -- second block, column V_17 (J offsets 4212-4265) --
   J[4212] = 0.0;
   J[4213] = -V2U_2_17 * wtheta_2 + V2U_2_17 * wtheta_17;  // P_2
-  J[4214] = 0.0;
-  J[4215] = 0.0;
-  J[4216] = 0.0;
-  J[4217] = 0.0;
-  J[4218] = 0.0;
-  J[4219] = 0.0;
-  J[4220] = 0.0;
-  J[4221] = 0.0;
-  J[4222] = 0.0;
-  J[4223] = 0.0;
-  J[4224] = 0.0;
-  J[4225] = 0.0;
+  powerflow::storeZeroPair(J + 4214);
+  powerflow::storeZeroPair(J + 4216);
+  powerflow::storeZeroPair(J + 4218);
+  powerflow::storeZeroPair(J + 4220);
+  powerflow::storeZeroPair(J + 4222);
+  powerflow::storeZeroPair(J + 4224);
   J[4226] = 0.0;
   J[4227] = T_16_17 * wV_16 - V16U_16_17 * wtheta_16 + V16U_16_17 * wtheta_17;  // P_16
   J[4228] = V2U_17_2 * wtheta_2 + T_17_16 * wV_16 + V16U_17_16 * wtheta_16 + 2.0 * G_17_17 * wV_17
       - sumVU_17 * wtheta_17 + T_17_18 * wV_18 + V18U_17_18 * wtheta_18 + T_17_22 * wV_22
       + V22U_17_22 * wtheta_22 + T_17_29 * wV_29 + V29U_17_29 * wtheta_29;  // P_17
   J[4229] = V18U_18_17 * wtheta_17 + T_18_17 * wV_18 - V18U_18_17 * wtheta_18;  // P_18
-  J[4230] = 0.0;
-  J[4231] = 0.0;
+  powerflow::storeZeroPair(J + 4230);
   J[4232] = 0.0;
   J[4233] = V22U_22_17 * wtheta_17 + T_22_17 * wV_22 - V22U_22_17 * wtheta_22;  // P_22
-  J[4234] = 0.0;
-  J[4235] = 0.0;
-  J[4236] = 0.0;
-  J[4237] = 0.0;
-  J[4238] = 0.0;
-  J[4239] = 0.0;
+  powerflow::storeZeroPair(J + 4234);
+  powerflow::storeZeroPair(J + 4236);
+  powerflow::storeZeroPair(J + 4238);
   J[4240] = V29U_29_17 * wtheta_17 + T_29_17 * wV_29 - V29U_29_17 * wtheta_29;  // P_29
-  J[4241] = 0.0;
-  J[4242] = 0.0;
-  J[4243] = 0.0;
-  J[4244] = 0.0;
-  J[4245] = 0.0;
-  J[4246] = 0.0;
-  J[4247] = 0.0;
-  J[4248] = 0.0;
-  J[4249] = 0.0;
-  J[4250] = 0.0;
+  powerflow::storeZeroPair(J + 4241);
+  powerflow::storeZeroPair(J + 4243);
+  powerflow::storeZeroPair(J + 4245);
+  powerflow::storeZeroPair(J + 4247);
+  powerflow::storeZeroPair(J + 4249);
   J[4251] = U_16_17 * wV_16 + V16T_16_17 * wtheta_16 - V16T_16_17 * wtheta_17;  // Q_16
   J[4252] = -V2T_17_2 * wtheta_2 + U_17_16 * wV_16 - V16T_17_16 * wtheta_16
       - 2.0 * B_17_17 * wV_17 + sumVT_17 * wtheta_17 + U_17_18 * wV_18 - V18T_17_18 * wtheta_18
       + U_17_22 * wV_22 - V22T_17_22 * wtheta_22 + U_17_29 * wV_29 - V29T_17_29 * wtheta_29;  // Q_17
   J[4253] = -V18T_18_17 * wtheta_17 + U_18_17 * wV_18 + V18T_18_17 * wtheta_18;  // Q_18
-  J[4254] = 0.0;
-  J[4255] = 0.0;
+  powerflow::storeZeroPair(J + 4254);
   J[4256] = 0.0;
   J[4257] = -V22T_22_17 * wtheta_17 + U_22_17 * wV_22 + V22T_22_17 * wtheta_22;  // Q_22
-  J[4258] = 0.0;
-  J[4259] = 0.0;
-  J[4260] = 0.0;
-  J[4261] = 0.0;
-  J[4262] = 0.0;
-  J[4263] = 0.0;
+  powerflow::storeZeroPair(J + 4258);
+  powerflow::storeZeroPair(J + 4260);
+  powerflow::storeZeroPair(J + 4262);
   J[4264] = -V29T_29_17 * wtheta_17 + U_29_17 * wV_29 + V29T_29_17 * wtheta_29;  // Q_29
   J[4265] = 0.0;
   // -- second block, column theta_17 (J offsets 4266-4319) --
   J[4266] = 0.0;
   J[4267] = VVT_2_17 * wtheta_2 + V2U_2_17 * wV_17 - VVT_2_17 * wtheta_17;  // P_2
-  J[4268] = 0.0;
-  J[4269] = 0.0;
-  J[4270] = 0.0;
-  J[4271] = 0.0;
-  J[4272] = 0.0;
-  J[4273] = 0.0;
-  J[4274] = 0.0;
-  J[4275] = 0.0;
-  J[4276] = 0.0;
-  J[4277] = 0.0;
-  J[4278] = 0.0;
-  J[4279] = 0.0;
+  powerflow::storeZeroPair(J + 4268);
+  powerflow::storeZeroPair(J + 4270);
+  powerflow::storeZeroPair(J + 4272);
+  powerflow::storeZeroPair(J + 4274);
+  powerflow::storeZeroPair(J + 4276);
+  powerflow::storeZeroPair(J + 4278);
   J[4280] = 0.0;
   J[4281] = V17U_16_17 * wV_16 + VVT_16_17 * wtheta_16 + V16U_16_17 * wV_17
       - VVT_16_17 * wtheta_17;  // P_16
@@ -5753,29 +3989,20 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + VVT_17_22 * wtheta_22 - V17U_17_29 * wV_29 + VVT_17_29 * wtheta_29;  // P_17
   J[4283] = V18U_18_17 * wV_17 - VVT_18_17 * wtheta_17 + V17U_18_17 * wV_18
       + VVT_18_17 * wtheta_18;  // P_18
-  J[4284] = 0.0;
-  J[4285] = 0.0;
+  powerflow::storeZeroPair(J + 4284);
   J[4286] = 0.0;
   J[4287] = V22U_22_17 * wV_17 - VVT_22_17 * wtheta_17 + V17U_22_17 * wV_22
       + VVT_22_17 * wtheta_22;  // P_22
-  J[4288] = 0.0;
-  J[4289] = 0.0;
-  J[4290] = 0.0;
-  J[4291] = 0.0;
-  J[4292] = 0.0;
-  J[4293] = 0.0;
+  powerflow::storeZeroPair(J + 4288);
+  powerflow::storeZeroPair(J + 4290);
+  powerflow::storeZeroPair(J + 4292);
   J[4294] = V29U_29_17 * wV_17 - VVT_29_17 * wtheta_17 + V17U_29_17 * wV_29
       + VVT_29_17 * wtheta_29;  // P_29
-  J[4295] = 0.0;
-  J[4296] = 0.0;
-  J[4297] = 0.0;
-  J[4298] = 0.0;
-  J[4299] = 0.0;
-  J[4300] = 0.0;
-  J[4301] = 0.0;
-  J[4302] = 0.0;
-  J[4303] = 0.0;
-  J[4304] = 0.0;
+  powerflow::storeZeroPair(J + 4295);
+  powerflow::storeZeroPair(J + 4297);
+  powerflow::storeZeroPair(J + 4299);
+  powerflow::storeZeroPair(J + 4301);
+  powerflow::storeZeroPair(J + 4303);
   J[4305] = -V17T_16_17 * wV_16 + VVU_16_17 * wtheta_16 - V16T_16_17 * wV_17
       - VVU_16_17 * wtheta_17;  // Q_16
   J[4306] = VVU_17_2 * wtheta_2 + V17T_17_16 * wV_16 + VVU_17_16 * wtheta_16 + sumVT_17 * wV_17
@@ -5783,92 +4010,58 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + VVU_17_22 * wtheta_22 + V17T_17_29 * wV_29 + VVU_17_29 * wtheta_29;  // Q_17
   J[4307] = -V18T_18_17 * wV_17 - VVU_18_17 * wtheta_17 - V17T_18_17 * wV_18
       + VVU_18_17 * wtheta_18;  // Q_18
-  J[4308] = 0.0;
-  J[4309] = 0.0;
+  powerflow::storeZeroPair(J + 4308);
   J[4310] = 0.0;
   J[4311] = -V22T_22_17 * wV_17 - VVU_22_17 * wtheta_17 - V17T_22_17 * wV_22
       + VVU_22_17 * wtheta_22;  // Q_22
-  J[4312] = 0.0;
-  J[4313] = 0.0;
-  J[4314] = 0.0;
-  J[4315] = 0.0;
-  J[4316] = 0.0;
-  J[4317] = 0.0;
+  powerflow::storeZeroPair(J + 4312);
+  powerflow::storeZeroPair(J + 4314);
+  powerflow::storeZeroPair(J + 4316);
   J[4318] = -V29T_29_17 * wV_17 - VVU_29_17 * wtheta_17 - V17T_29_17 * wV_29
       + VVU_29_17 * wtheta_29;  // Q_29
   J[4319] = 0.0;
   // -- second block, column V_18 (J offsets 4320-4373) --
-  J[4320] = 0.0;
-  J[4321] = 0.0;
-  J[4322] = 0.0;
-  J[4323] = 0.0;
-  J[4324] = 0.0;
-  J[4325] = 0.0;
-  J[4326] = 0.0;
-  J[4327] = 0.0;
-  J[4328] = 0.0;
-  J[4329] = 0.0;
-  J[4330] = 0.0;
-  J[4331] = 0.0;
-  J[4332] = 0.0;
-  J[4333] = 0.0;
+  powerflow::storeZeroPair(J + 4320);
+  powerflow::storeZeroPair(J + 4322);
+  powerflow::storeZeroPair(J + 4324);
+  powerflow::storeZeroPair(J + 4326);
+  powerflow::storeZeroPair(J + 4328);
+  powerflow::storeZeroPair(J + 4330);
+  powerflow::storeZeroPair(J + 4332);
   J[4334] = 0.0;
   J[4335] = T_16_18 * wV_16 - V16U_16_18 * wtheta_16 + V16U_16_18 * wtheta_18;  // P_16
   J[4336] = T_17_18 * wV_17 - V17U_17_18 * wtheta_17 + V17U_17_18 * wtheta_18;  // P_17
   J[4337] = T_18_16 * wV_16 + V16U_18_16 * wtheta_16 + T_18_17 * wV_17 + V17U_18_17 * wtheta_17
       + 2.0 * G_18_18 * wV_18 - sumVU_18 * wtheta_18;  // P_18
-  J[4338] = 0.0;
-  J[4339] = 0.0;
-  J[4340] = 0.0;
-  J[4341] = 0.0;
-  J[4342] = 0.0;
-  J[4343] = 0.0;
-  J[4344] = 0.0;
-  J[4345] = 0.0;
-  J[4346] = 0.0;
-  J[4347] = 0.0;
-  J[4348] = 0.0;
-  J[4349] = 0.0;
-  J[4350] = 0.0;
-  J[4351] = 0.0;
-  J[4352] = 0.0;
-  J[4353] = 0.0;
-  J[4354] = 0.0;
-  J[4355] = 0.0;
-  J[4356] = 0.0;
-  J[4357] = 0.0;
+  powerflow::storeZeroPair(J + 4338);
+  powerflow::storeZeroPair(J + 4340);
+  powerflow::storeZeroPair(J + 4342);
+  powerflow::storeZeroPair(J + 4344);
+  powerflow::storeZeroPair(J + 4346);
+  powerflow::storeZeroPair(J + 4348);
+  powerflow::storeZeroPair(J + 4350);
+  powerflow::storeZeroPair(J + 4352);
+  powerflow::storeZeroPair(J + 4354);
+  powerflow::storeZeroPair(J + 4356);
   J[4358] = 0.0;
   J[4359] = U_16_18 * wV_16 + V16T_16_18 * wtheta_16 - V16T_16_18 * wtheta_18;  // Q_16
   J[4360] = U_17_18 * wV_17 + V17T_17_18 * wtheta_17 - V17T_17_18 * wtheta_18;  // Q_17
   J[4361] = U_18_16 * wV_16 - V16T_18_16 * wtheta_16 + U_18_17 * wV_17 - V17T_18_17 * wtheta_17
       - 2.0 * B_18_18 * wV_18 + sumVT_18 * wtheta_18;  // Q_18
-  J[4362] = 0.0;
-  J[4363] = 0.0;
-  J[4364] = 0.0;
-  J[4365] = 0.0;
-  J[4366] = 0.0;
-  J[4367] = 0.0;
-  J[4368] = 0.0;
-  J[4369] = 0.0;
-  J[4370] = 0.0;
-  J[4371] = 0.0;
-  J[4372] = 0.0;
-  J[4373] = 0.0;
+  powerflow::storeZeroPair(J + 4362);
+  powerflow::storeZeroPair(J + 4364);
+  powerflow::storeZeroPair(J + 4366);
+  powerflow::storeZeroPair(J + 4368);
+  powerflow::storeZeroPair(J + 4370);
+  powerflow::storeZeroPair(J + 4372);
   // -- second block, column theta_18 (J offsets 4374-4427) --
-  J[4374] = 0.0;
-  J[4375] = 0.0;
-  J[4376] = 0.0;
-  J[4377] = 0.0;
-  J[4378] = 0.0;
-  J[4379] = 0.0;
-  J[4380] = 0.0;
-  J[4381] = 0.0;
-  J[4382] = 0.0;
-  J[4383] = 0.0;
-  J[4384] = 0.0;
-  J[4385] = 0.0;
-  J[4386] = 0.0;
-  J[4387] = 0.0;
+  powerflow::storeZeroPair(J + 4374);
+  powerflow::storeZeroPair(J + 4376);
+  powerflow::storeZeroPair(J + 4378);
+  powerflow::storeZeroPair(J + 4380);
+  powerflow::storeZeroPair(J + 4382);
+  powerflow::storeZeroPair(J + 4384);
+  powerflow::storeZeroPair(J + 4386);
   J[4388] = 0.0;
   J[4389] = V18U_16_18 * wV_16 + VVT_16_18 * wtheta_16 + V16U_16_18 * wV_18
       - VVT_16_18 * wtheta_18;  // P_16
@@ -5876,26 +4069,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       - VVT_17_18 * wtheta_18;  // P_17
   J[4391] = -V18U_18_16 * wV_16 + VVT_18_16 * wtheta_16 - V18U_18_17 * wV_17
       + VVT_18_17 * wtheta_17 - sumVU_18 * wV_18 - sumVVT_18 * wtheta_18;  // P_18
-  J[4392] = 0.0;
-  J[4393] = 0.0;
-  J[4394] = 0.0;
-  J[4395] = 0.0;
-  J[4396] = 0.0;
-  J[4397] = 0.0;
-  J[4398] = 0.0;
-  J[4399] = 0.0;
-  J[4400] = 0.0;
-  J[4401] = 0.0;
-  J[4402] = 0.0;
-  J[4403] = 0.0;
-  J[4404] = 0.0;
-  J[4405] = 0.0;
-  J[4406] = 0.0;
-  J[4407] = 0.0;
-  J[4408] = 0.0;
-  J[4409] = 0.0;
-  J[4410] = 0.0;
-  J[4411] = 0.0;
+  powerflow::storeZeroPair(J + 4392);
+  powerflow::storeZeroPair(J + 4394);
+  powerflow::storeZeroPair(J + 4396);
+  powerflow::storeZeroPair(J + 4398);
+  powerflow::storeZeroPair(J + 4400);
+  powerflow::storeZeroPair(J + 4402);
+  powerflow::storeZeroPair(J + 4404);
+  powerflow::storeZeroPair(J + 4406);
+  powerflow::storeZeroPair(J + 4408);
+  powerflow::storeZeroPair(J + 4410);
   J[4412] = 0.0;
   J[4413] = -V18T_16_18 * wV_16 + VVU_16_18 * wtheta_16 - V16T_16_18 * wV_18
       - VVU_16_18 * wtheta_18;  // Q_16
@@ -5903,156 +4086,95 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       - VVU_17_18 * wtheta_18;  // Q_17
   J[4415] = V18T_18_16 * wV_16 + VVU_18_16 * wtheta_16 + V18T_18_17 * wV_17
       + VVU_18_17 * wtheta_17 + sumVT_18 * wV_18 - sumVVU_18 * wtheta_18;  // Q_18
-  J[4416] = 0.0;
-  J[4417] = 0.0;
-  J[4418] = 0.0;
-  J[4419] = 0.0;
-  J[4420] = 0.0;
-  J[4421] = 0.0;
-  J[4422] = 0.0;
-  J[4423] = 0.0;
-  J[4424] = 0.0;
-  J[4425] = 0.0;
-  J[4426] = 0.0;
-  J[4427] = 0.0;
+  powerflow::storeZeroPair(J + 4416);
+  powerflow::storeZeroPair(J + 4418);
+  powerflow::storeZeroPair(J + 4420);
+  powerflow::storeZeroPair(J + 4422);
+  powerflow::storeZeroPair(J + 4424);
+  powerflow::storeZeroPair(J + 4426);
   // -- second block, column V_19 (J offsets 4428-4481) --
-  J[4428] = 0.0;
-  J[4429] = 0.0;
-  J[4430] = 0.0;
-  J[4431] = 0.0;
-  J[4432] = 0.0;
-  J[4433] = 0.0;
-  J[4434] = 0.0;
-  J[4435] = 0.0;
-  J[4436] = 0.0;
-  J[4437] = 0.0;
+  powerflow::storeZeroPair(J + 4428);
+  powerflow::storeZeroPair(J + 4430);
+  powerflow::storeZeroPair(J + 4432);
+  powerflow::storeZeroPair(J + 4434);
+  powerflow::storeZeroPair(J + 4436);
   J[4438] = T_11_19 * wV_11 - V11U_11_19 * wtheta_11 + V11U_11_19 * wtheta_19;  // P_11
   J[4439] = T_12_19 * wV_12 - V12U_12_19 * wtheta_12 + V12U_12_19 * wtheta_19;  // P_12
-  J[4440] = 0.0;
-  J[4441] = 0.0;
-  J[4442] = 0.0;
-  J[4443] = 0.0;
-  J[4444] = 0.0;
-  J[4445] = 0.0;
+  powerflow::storeZeroPair(J + 4440);
+  powerflow::storeZeroPair(J + 4442);
+  powerflow::storeZeroPair(J + 4444);
   J[4446] = T_19_11 * wV_11 + V11U_19_11 * wtheta_11 + T_19_12 * wV_12 + V12U_19_12 * wtheta_12
       + 2.0 * G_19_19 * wV_19 - sumVU_19 * wtheta_19;  // P_19
-  J[4447] = 0.0;
-  J[4448] = 0.0;
-  J[4449] = 0.0;
-  J[4450] = 0.0;
-  J[4451] = 0.0;
-  J[4452] = 0.0;
-  J[4453] = 0.0;
-  J[4454] = 0.0;
-  J[4455] = 0.0;
-  J[4456] = 0.0;
-  J[4457] = 0.0;
-  J[4458] = 0.0;
-  J[4459] = 0.0;
-  J[4460] = 0.0;
+  powerflow::storeZeroPair(J + 4447);
+  powerflow::storeZeroPair(J + 4449);
+  powerflow::storeZeroPair(J + 4451);
+  powerflow::storeZeroPair(J + 4453);
+  powerflow::storeZeroPair(J + 4455);
+  powerflow::storeZeroPair(J + 4457);
+  powerflow::storeZeroPair(J + 4459);
   J[4461] = 0.0;
   J[4462] = U_11_19 * wV_11 + V11T_11_19 * wtheta_11 - V11T_11_19 * wtheta_19;  // Q_11
   J[4463] = U_12_19 * wV_12 + V12T_12_19 * wtheta_12 - V12T_12_19 * wtheta_19;  // Q_12
-  J[4464] = 0.0;
-  J[4465] = 0.0;
-  J[4466] = 0.0;
-  J[4467] = 0.0;
-  J[4468] = 0.0;
-  J[4469] = 0.0;
+  powerflow::storeZeroPair(J + 4464);
+  powerflow::storeZeroPair(J + 4466);
+  powerflow::storeZeroPair(J + 4468);
   J[4470] = U_19_11 * wV_11 - V11T_19_11 * wtheta_11 + U_19_12 * wV_12 - V12T_19_12 * wtheta_12
       - 2.0 * B_19_19 * wV_19 + sumVT_19 * wtheta_19;  // Q_19
-  J[4471] = 0.0;
-  J[4472] = 0.0;
-  J[4473] = 0.0;
-  J[4474] = 0.0;
-  J[4475] = 0.0;
-  J[4476] = 0.0;
-  J[4477] = 0.0;
-  J[4478] = 0.0;
-  J[4479] = 0.0;
-  J[4480] = 0.0;
+  powerflow::storeZeroPair(J + 4471);
+  powerflow::storeZeroPair(J + 4473);
+  powerflow::storeZeroPair(J + 4475);
+  powerflow::storeZeroPair(J + 4477);
+  powerflow::storeZeroPair(J + 4479);
   J[4481] = 0.0;
   // -- second block, column theta_19 (J offsets 4482-4535) --
-  J[4482] = 0.0;
-  J[4483] = 0.0;
-  J[4484] = 0.0;
-  J[4485] = 0.0;
-  J[4486] = 0.0;
-  J[4487] = 0.0;
-  J[4488] = 0.0;
-  J[4489] = 0.0;
-  J[4490] = 0.0;
-  J[4491] = 0.0;
+  powerflow::storeZeroPair(J + 4482);
+  powerflow::storeZeroPair(J + 4484);
+  powerflow::storeZeroPair(J + 4486);
+  powerflow::storeZeroPair(J + 4488);
+  powerflow::storeZeroPair(J + 4490);
   J[4492] = V19U_11_19 * wV_11 + VVT_11_19 * wtheta_11 + V11U_11_19 * wV_19
       - VVT_11_19 * wtheta_19;  // P_11
   J[4493] = V19U_12_19 * wV_12 + VVT_12_19 * wtheta_12 + V12U_12_19 * wV_19
       - VVT_12_19 * wtheta_19;  // P_12
-  J[4494] = 0.0;
-  J[4495] = 0.0;
-  J[4496] = 0.0;
-  J[4497] = 0.0;
-  J[4498] = 0.0;
-  J[4499] = 0.0;
+  powerflow::storeZeroPair(J + 4494);
+  powerflow::storeZeroPair(J + 4496);
+  powerflow::storeZeroPair(J + 4498);
   J[4500] = -V19U_19_11 * wV_11 + VVT_19_11 * wtheta_11 - V19U_19_12 * wV_12
       + VVT_19_12 * wtheta_12 - sumVU_19 * wV_19 - sumVVT_19 * wtheta_19;  // P_19
-  J[4501] = 0.0;
-  J[4502] = 0.0;
-  J[4503] = 0.0;
-  J[4504] = 0.0;
-  J[4505] = 0.0;
-  J[4506] = 0.0;
-  J[4507] = 0.0;
-  J[4508] = 0.0;
-  J[4509] = 0.0;
-  J[4510] = 0.0;
-  J[4511] = 0.0;
-  J[4512] = 0.0;
-  J[4513] = 0.0;
-  J[4514] = 0.0;
+  powerflow::storeZeroPair(J + 4501);
+  powerflow::storeZeroPair(J + 4503);
+  powerflow::storeZeroPair(J + 4505);
+  powerflow::storeZeroPair(J + 4507);
+  powerflow::storeZeroPair(J + 4509);
+  powerflow::storeZeroPair(J + 4511);
+  powerflow::storeZeroPair(J + 4513);
   J[4515] = 0.0;
   J[4516] = -V19T_11_19 * wV_11 + VVU_11_19 * wtheta_11 - V11T_11_19 * wV_19
       - VVU_11_19 * wtheta_19;  // Q_11
   J[4517] = -V19T_12_19 * wV_12 + VVU_12_19 * wtheta_12 - V12T_12_19 * wV_19
       - VVU_12_19 * wtheta_19;  // Q_12
-  J[4518] = 0.0;
-  J[4519] = 0.0;
-  J[4520] = 0.0;
-  J[4521] = 0.0;
-  J[4522] = 0.0;
-  J[4523] = 0.0;
+  powerflow::storeZeroPair(J + 4518);
+  powerflow::storeZeroPair(J + 4520);
+  powerflow::storeZeroPair(J + 4522);
   J[4524] = V19T_19_11 * wV_11 + VVU_19_11 * wtheta_11 + V19T_19_12 * wV_12
       + VVU_19_12 * wtheta_12 + sumVT_19 * wV_19 - sumVVU_19 * wtheta_19;  // Q_19
-  J[4525] = 0.0;
-  J[4526] = 0.0;
-  J[4527] = 0.0;
-  J[4528] = 0.0;
-  J[4529] = 0.0;
-  J[4530] = 0.0;
-  J[4531] = 0.0;
-  J[4532] = 0.0;
-  J[4533] = 0.0;
-  J[4534] = 0.0;
+  powerflow::storeZeroPair(J + 4525);
+  powerflow::storeZeroPair(J + 4527);
+  powerflow::storeZeroPair(J + 4529);
+  powerflow::storeZeroPair(J + 4531);
+  powerflow::storeZeroPair(J + 4533);
   J[4535] = 0.0;
   // -- second block, column V_20 (J offsets 4536-4589) --
-  J[4536] = 0.0;
-  J[4537] = 0.0;
-  J[4538] = 0.0;
-  J[4539] = 0.0;
-  J[4540] = 0.0;
-  J[4541] = 0.0;
-  J[4542] = 0.0;
-  J[4543] = 0.0;
-  J[4544] = 0.0;
-  J[4545] = 0.0;
-  J[4546] = 0.0;
-  J[4547] = 0.0;
+  powerflow::storeZeroPair(J + 4536);
+  powerflow::storeZeroPair(J + 4538);
+  powerflow::storeZeroPair(J + 4540);
+  powerflow::storeZeroPair(J + 4542);
+  powerflow::storeZeroPair(J + 4544);
+  powerflow::storeZeroPair(J + 4546);
   J[4548] = T_13_20 * wV_13 - V13U_13_20 * wtheta_13 + V13U_13_20 * wtheta_20;  // P_13
-  J[4549] = 0.0;
-  J[4550] = 0.0;
-  J[4551] = 0.0;
-  J[4552] = 0.0;
-  J[4553] = 0.0;
-  J[4554] = 0.0;
+  powerflow::storeZeroPair(J + 4549);
+  powerflow::storeZeroPair(J + 4551);
+  powerflow::storeZeroPair(J + 4553);
   J[4555] = T_20_13 * wV_13 + V13U_20_13 * wtheta_13 + 2.0 * G_20_20 * wV_20
       - sumVU_20 * wtheta_20 + T_20_21 * wV_21 + V21U_20_21 * wtheta_21 + T_20_23 * wV_23
       + V23U_20_23 * wtheta_23 + T_20_25 * wV_25 + V25U_20_25 * wtheta_25 + T_20_27 * wV_27
@@ -6065,21 +4187,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4561] = 0.0;
   J[4562] = V27U_27_20 * wtheta_20 + T_27_20 * wV_27 - V27U_27_20 * wtheta_27;  // P_27
   J[4563] = V28U_28_20 * wtheta_20 + T_28_20 * wV_28 - V28U_28_20 * wtheta_28;  // P_28
-  J[4564] = 0.0;
-  J[4565] = 0.0;
-  J[4566] = 0.0;
-  J[4567] = 0.0;
-  J[4568] = 0.0;
-  J[4569] = 0.0;
-  J[4570] = 0.0;
-  J[4571] = 0.0;
+  powerflow::storeZeroPair(J + 4564);
+  powerflow::storeZeroPair(J + 4566);
+  powerflow::storeZeroPair(J + 4568);
+  powerflow::storeZeroPair(J + 4570);
   J[4572] = U_13_20 * wV_13 + V13T_13_20 * wtheta_13 - V13T_13_20 * wtheta_20;  // Q_13
-  J[4573] = 0.0;
-  J[4574] = 0.0;
-  J[4575] = 0.0;
-  J[4576] = 0.0;
-  J[4577] = 0.0;
-  J[4578] = 0.0;
+  powerflow::storeZeroPair(J + 4573);
+  powerflow::storeZeroPair(J + 4575);
+  powerflow::storeZeroPair(J + 4577);
   J[4579] = U_20_13 * wV_13 - V13T_20_13 * wtheta_13 - 2.0 * B_20_20 * wV_20
       + sumVT_20 * wtheta_20 + U_20_21 * wV_21 - V21T_20_21 * wtheta_21 + U_20_23 * wV_23
       - V23T_20_23 * wtheta_23 + U_20_25 * wV_25 - V25T_20_25 * wtheta_25 + U_20_27 * wV_27
@@ -6092,29 +4207,19 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4585] = 0.0;
   J[4586] = -V27T_27_20 * wtheta_20 + U_27_20 * wV_27 + V27T_27_20 * wtheta_27;  // Q_27
   J[4587] = -V28T_28_20 * wtheta_20 + U_28_20 * wV_28 + V28T_28_20 * wtheta_28;  // Q_28
-  J[4588] = 0.0;
-  J[4589] = 0.0;
+  powerflow::storeZeroPair(J + 4588);
   // -- second block, column theta_20 (J offsets 4590-4643) --
-  J[4590] = 0.0;
-  J[4591] = 0.0;
-  J[4592] = 0.0;
-  J[4593] = 0.0;
-  J[4594] = 0.0;
-  J[4595] = 0.0;
-  J[4596] = 0.0;
-  J[4597] = 0.0;
-  J[4598] = 0.0;
-  J[4599] = 0.0;
-  J[4600] = 0.0;
-  J[4601] = 0.0;
+  powerflow::storeZeroPair(J + 4590);
+  powerflow::storeZeroPair(J + 4592);
+  powerflow::storeZeroPair(J + 4594);
+  powerflow::storeZeroPair(J + 4596);
+  powerflow::storeZeroPair(J + 4598);
+  powerflow::storeZeroPair(J + 4600);
   J[4602] = V20U_13_20 * wV_13 + VVT_13_20 * wtheta_13 + V13U_13_20 * wV_20
       - VVT_13_20 * wtheta_20;  // P_13
-  J[4603] = 0.0;
-  J[4604] = 0.0;
-  J[4605] = 0.0;
-  J[4606] = 0.0;
-  J[4607] = 0.0;
-  J[4608] = 0.0;
+  powerflow::storeZeroPair(J + 4603);
+  powerflow::storeZeroPair(J + 4605);
+  powerflow::storeZeroPair(J + 4607);
   J[4609] = -V20U_20_13 * wV_13 + VVT_20_13 * wtheta_13 - sumVU_20 * wV_20 - sumVVT_20 * wtheta_20
       - V20U_20_21 * wV_21 + VVT_20_21 * wtheta_21 - V20U_20_23 * wV_23 + VVT_20_23 * wtheta_23
       - V20U_20_25 * wV_25 + VVT_20_25 * wtheta_25 - V20U_20_27 * wV_27 + VVT_20_27 * wtheta_27
@@ -6132,22 +4237,15 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + VVT_27_20 * wtheta_27;  // P_27
   J[4617] = V28U_28_20 * wV_20 - VVT_28_20 * wtheta_20 + V20U_28_20 * wV_28
       + VVT_28_20 * wtheta_28;  // P_28
-  J[4618] = 0.0;
-  J[4619] = 0.0;
-  J[4620] = 0.0;
-  J[4621] = 0.0;
-  J[4622] = 0.0;
-  J[4623] = 0.0;
-  J[4624] = 0.0;
-  J[4625] = 0.0;
+  powerflow::storeZeroPair(J + 4618);
+  powerflow::storeZeroPair(J + 4620);
+  powerflow::storeZeroPair(J + 4622);
+  powerflow::storeZeroPair(J + 4624);
   J[4626] = -V20T_13_20 * wV_13 + VVU_13_20 * wtheta_13 - V13T_13_20 * wV_20
       - VVU_13_20 * wtheta_20;  // Q_13
-  J[4627] = 0.0;
-  J[4628] = 0.0;
-  J[4629] = 0.0;
-  J[4630] = 0.0;
-  J[4631] = 0.0;
-  J[4632] = 0.0;
+  powerflow::storeZeroPair(J + 4627);
+  powerflow::storeZeroPair(J + 4629);
+  powerflow::storeZeroPair(J + 4631);
   J[4633] = V20T_20_13 * wV_13 + VVU_20_13 * wtheta_13 + sumVT_20 * wV_20 - sumVVU_20 * wtheta_20
       + V20T_20_21 * wV_21 + VVU_20_21 * wtheta_21 + V20T_20_23 * wV_23 + VVU_20_23 * wtheta_23
       + V20T_20_25 * wV_25 + VVU_20_25 * wtheta_25 + V20T_20_27 * wV_27 + VVU_20_27 * wtheta_27
@@ -6165,84 +4263,51 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + VVU_27_20 * wtheta_27;  // Q_27
   J[4641] = -V28T_28_20 * wV_20 - VVU_28_20 * wtheta_20 - V20T_28_20 * wV_28
       + VVU_28_20 * wtheta_28;  // Q_28
-  J[4642] = 0.0;
-  J[4643] = 0.0;
+  powerflow::storeZeroPair(J + 4642);
   // -- second block, column V_21 (J offsets 4644-4697) --
-  J[4644] = 0.0;
-  J[4645] = 0.0;
-  J[4646] = 0.0;
-  J[4647] = 0.0;
-  J[4648] = 0.0;
-  J[4649] = 0.0;
-  J[4650] = 0.0;
-  J[4651] = 0.0;
-  J[4652] = 0.0;
-  J[4653] = 0.0;
-  J[4654] = 0.0;
-  J[4655] = 0.0;
-  J[4656] = 0.0;
-  J[4657] = 0.0;
-  J[4658] = 0.0;
-  J[4659] = 0.0;
-  J[4660] = 0.0;
-  J[4661] = 0.0;
+  powerflow::storeZeroPair(J + 4644);
+  powerflow::storeZeroPair(J + 4646);
+  powerflow::storeZeroPair(J + 4648);
+  powerflow::storeZeroPair(J + 4650);
+  powerflow::storeZeroPair(J + 4652);
+  powerflow::storeZeroPair(J + 4654);
+  powerflow::storeZeroPair(J + 4656);
+  powerflow::storeZeroPair(J + 4658);
+  powerflow::storeZeroPair(J + 4660);
   J[4662] = 0.0;
   J[4663] = T_20_21 * wV_20 - V20U_20_21 * wtheta_20 + V20U_20_21 * wtheta_21;  // P_20
   J[4664] = T_21_20 * wV_20 + V20U_21_20 * wtheta_20 + 2.0 * G_21_21 * wV_21
       - sumVU_21 * wtheta_21 + T_21_22 * wV_22 + V22U_21_22 * wtheta_22;  // P_21
   J[4665] = V22U_22_21 * wtheta_21 + T_22_21 * wV_22 - V22U_22_21 * wtheta_22;  // P_22
-  J[4666] = 0.0;
-  J[4667] = 0.0;
-  J[4668] = 0.0;
-  J[4669] = 0.0;
-  J[4670] = 0.0;
-  J[4671] = 0.0;
-  J[4672] = 0.0;
-  J[4673] = 0.0;
-  J[4674] = 0.0;
-  J[4675] = 0.0;
-  J[4676] = 0.0;
-  J[4677] = 0.0;
-  J[4678] = 0.0;
-  J[4679] = 0.0;
-  J[4680] = 0.0;
-  J[4681] = 0.0;
-  J[4682] = 0.0;
-  J[4683] = 0.0;
-  J[4684] = 0.0;
-  J[4685] = 0.0;
+  powerflow::storeZeroPair(J + 4666);
+  powerflow::storeZeroPair(J + 4668);
+  powerflow::storeZeroPair(J + 4670);
+  powerflow::storeZeroPair(J + 4672);
+  powerflow::storeZeroPair(J + 4674);
+  powerflow::storeZeroPair(J + 4676);
+  powerflow::storeZeroPair(J + 4678);
+  powerflow::storeZeroPair(J + 4680);
+  powerflow::storeZeroPair(J + 4682);
+  powerflow::storeZeroPair(J + 4684);
   J[4686] = 0.0;
   J[4687] = U_20_21 * wV_20 + V20T_20_21 * wtheta_20 - V20T_20_21 * wtheta_21;  // Q_20
   J[4688] = U_21_20 * wV_20 - V20T_21_20 * wtheta_20 - 2.0 * B_21_21 * wV_21
       + sumVT_21 * wtheta_21 + U_21_22 * wV_22 - V22T_21_22 * wtheta_22;  // Q_21
   J[4689] = -V22T_22_21 * wtheta_21 + U_22_21 * wV_22 + V22T_22_21 * wtheta_22;  // Q_22
-  J[4690] = 0.0;
-  J[4691] = 0.0;
-  J[4692] = 0.0;
-  J[4693] = 0.0;
-  J[4694] = 0.0;
-  J[4695] = 0.0;
-  J[4696] = 0.0;
-  J[4697] = 0.0;
+  powerflow::storeZeroPair(J + 4690);
+  powerflow::storeZeroPair(J + 4692);
+  powerflow::storeZeroPair(J + 4694);
+  powerflow::storeZeroPair(J + 4696);
   // -- second block, column theta_21 (J offsets 4698-4751) --
-  J[4698] = 0.0;
-  J[4699] = 0.0;
-  J[4700] = 0.0;
-  J[4701] = 0.0;
-  J[4702] = 0.0;
-  J[4703] = 0.0;
-  J[4704] = 0.0;
-  J[4705] = 0.0;
-  J[4706] = 0.0;
-  J[4707] = 0.0;
-  J[4708] = 0.0;
-  J[4709] = 0.0;
-  J[4710] = 0.0;
-  J[4711] = 0.0;
-  J[4712] = 0.0;
-  J[4713] = 0.0;
-  J[4714] = 0.0;
-  J[4715] = 0.0;
+  powerflow::storeZeroPair(J + 4698);
+  powerflow::storeZeroPair(J + 4700);
+  powerflow::storeZeroPair(J + 4702);
+  powerflow::storeZeroPair(J + 4704);
+  powerflow::storeZeroPair(J + 4706);
+  powerflow::storeZeroPair(J + 4708);
+  powerflow::storeZeroPair(J + 4710);
+  powerflow::storeZeroPair(J + 4712);
+  powerflow::storeZeroPair(J + 4714);
   J[4716] = 0.0;
   J[4717] = V21U_20_21 * wV_20 + VVT_20_21 * wtheta_20 + V20U_20_21 * wV_21
       - VVT_20_21 * wtheta_21;  // P_20
@@ -6250,26 +4315,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       - V21U_21_22 * wV_22 + VVT_21_22 * wtheta_22;  // P_21
   J[4719] = V22U_22_21 * wV_21 - VVT_22_21 * wtheta_21 + V21U_22_21 * wV_22
       + VVT_22_21 * wtheta_22;  // P_22
-  J[4720] = 0.0;
-  J[4721] = 0.0;
-  J[4722] = 0.0;
-  J[4723] = 0.0;
-  J[4724] = 0.0;
-  J[4725] = 0.0;
-  J[4726] = 0.0;
-  J[4727] = 0.0;
-  J[4728] = 0.0;
-  J[4729] = 0.0;
-  J[4730] = 0.0;
-  J[4731] = 0.0;
-  J[4732] = 0.0;
-  J[4733] = 0.0;
-  J[4734] = 0.0;
-  J[4735] = 0.0;
-  J[4736] = 0.0;
-  J[4737] = 0.0;
-  J[4738] = 0.0;
-  J[4739] = 0.0;
+  powerflow::storeZeroPair(J + 4720);
+  powerflow::storeZeroPair(J + 4722);
+  powerflow::storeZeroPair(J + 4724);
+  powerflow::storeZeroPair(J + 4726);
+  powerflow::storeZeroPair(J + 4728);
+  powerflow::storeZeroPair(J + 4730);
+  powerflow::storeZeroPair(J + 4732);
+  powerflow::storeZeroPair(J + 4734);
+  powerflow::storeZeroPair(J + 4736);
+  powerflow::storeZeroPair(J + 4738);
   J[4740] = 0.0;
   J[4741] = -V21T_20_21 * wV_20 + VVU_20_21 * wtheta_20 - V20T_20_21 * wV_21
       - VVU_20_21 * wtheta_21;  // Q_20
@@ -6277,625 +4332,385 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + V21T_21_22 * wV_22 + VVU_21_22 * wtheta_22;  // Q_21
   J[4743] = -V22T_22_21 * wV_21 - VVU_22_21 * wtheta_21 - V21T_22_21 * wV_22
       + VVU_22_21 * wtheta_22;  // Q_22
-  J[4744] = 0.0;
-  J[4745] = 0.0;
-  J[4746] = 0.0;
-  J[4747] = 0.0;
-  J[4748] = 0.0;
-  J[4749] = 0.0;
-  J[4750] = 0.0;
-  J[4751] = 0.0;
+  powerflow::storeZeroPair(J + 4744);
+  powerflow::storeZeroPair(J + 4746);
+  powerflow::storeZeroPair(J + 4748);
+  powerflow::storeZeroPair(J + 4750);
   // -- second block, column V_22 (J offsets 4752-4805) --
-  J[4752] = 0.0;
-  J[4753] = 0.0;
-  J[4754] = 0.0;
-  J[4755] = 0.0;
-  J[4756] = 0.0;
-  J[4757] = 0.0;
-  J[4758] = 0.0;
-  J[4759] = 0.0;
-  J[4760] = 0.0;
-  J[4761] = 0.0;
-  J[4762] = 0.0;
-  J[4763] = 0.0;
-  J[4764] = 0.0;
-  J[4765] = 0.0;
-  J[4766] = 0.0;
-  J[4767] = 0.0;
+  powerflow::storeZeroPair(J + 4752);
+  powerflow::storeZeroPair(J + 4754);
+  powerflow::storeZeroPair(J + 4756);
+  powerflow::storeZeroPair(J + 4758);
+  powerflow::storeZeroPair(J + 4760);
+  powerflow::storeZeroPair(J + 4762);
+  powerflow::storeZeroPair(J + 4764);
+  powerflow::storeZeroPair(J + 4766);
   J[4768] = T_17_22 * wV_17 - V17U_17_22 * wtheta_17 + V17U_17_22 * wtheta_22;  // P_17
-  J[4769] = 0.0;
-  J[4770] = 0.0;
+  powerflow::storeZeroPair(J + 4769);
   J[4771] = 0.0;
   J[4772] = T_21_22 * wV_21 - V21U_21_22 * wtheta_21 + V21U_21_22 * wtheta_22;  // P_21
   J[4773] = T_22_17 * wV_17 + V17U_22_17 * wtheta_17 + T_22_21 * wV_21 + V21U_22_21 * wtheta_21
       + 2.0 * G_22_22 * wV_22 - sumVU_22 * wtheta_22;  // P_22
-  J[4774] = 0.0;
-  J[4775] = 0.0;
-  J[4776] = 0.0;
-  J[4777] = 0.0;
-  J[4778] = 0.0;
-  J[4779] = 0.0;
-  J[4780] = 0.0;
-  J[4781] = 0.0;
-  J[4782] = 0.0;
-  J[4783] = 0.0;
-  J[4784] = 0.0;
-  J[4785] = 0.0;
-  J[4786] = 0.0;
-  J[4787] = 0.0;
-  J[4788] = 0.0;
-  J[4789] = 0.0;
-  J[4790] = 0.0;
-  J[4791] = 0.0;
+  powerflow::storeZeroPair(J + 4774);
+  powerflow::storeZeroPair(J + 4776);
+  powerflow::storeZeroPair(J + 4778);
+  powerflow::storeZeroPair(J + 4780);
+  powerflow::storeZeroPair(J + 4782);
+  powerflow::storeZeroPair(J + 4784);
+  powerflow::storeZeroPair(J + 4786);
+  powerflow::storeZeroPair(J + 4788);
+  powerflow::storeZeroPair(J + 4790);
   J[4792] = U_17_22 * wV_17 + V17T_17_22 * wtheta_17 - V17T_17_22 * wtheta_22;  // Q_17
-  J[4793] = 0.0;
-  J[4794] = 0.0;
+  powerflow::storeZeroPair(J + 4793);
   J[4795] = 0.0;
   J[4796] = U_21_22 * wV_21 + V21T_21_22 * wtheta_21 - V21T_21_22 * wtheta_22;  // Q_21
   J[4797] = U_22_17 * wV_17 - V17T_22_17 * wtheta_17 + U_22_21 * wV_21 - V21T_22_21 * wtheta_21
       - 2.0 * B_22_22 * wV_22 + sumVT_22 * wtheta_22;  // Q_22
-  J[4798] = 0.0;
-  J[4799] = 0.0;
-  J[4800] = 0.0;
-  J[4801] = 0.0;
-  J[4802] = 0.0;
-  J[4803] = 0.0;
-  J[4804] = 0.0;
-  J[4805] = 0.0;
+  powerflow::storeZeroPair(J + 4798);
+  powerflow::storeZeroPair(J + 4800);
+  powerflow::storeZeroPair(J + 4802);
+  powerflow::storeZeroPair(J + 4804);
   // -- second block, column theta_22 (J offsets 4806-4859) --
-  J[4806] = 0.0;
-  J[4807] = 0.0;
-  J[4808] = 0.0;
-  J[4809] = 0.0;
-  J[4810] = 0.0;
-  J[4811] = 0.0;
-  J[4812] = 0.0;
-  J[4813] = 0.0;
-  J[4814] = 0.0;
-  J[4815] = 0.0;
-  J[4816] = 0.0;
-  J[4817] = 0.0;
-  J[4818] = 0.0;
-  J[4819] = 0.0;
-  J[4820] = 0.0;
-  J[4821] = 0.0;
+  powerflow::storeZeroPair(J + 4806);
+  powerflow::storeZeroPair(J + 4808);
+  powerflow::storeZeroPair(J + 4810);
+  powerflow::storeZeroPair(J + 4812);
+  powerflow::storeZeroPair(J + 4814);
+  powerflow::storeZeroPair(J + 4816);
+  powerflow::storeZeroPair(J + 4818);
+  powerflow::storeZeroPair(J + 4820);
   J[4822] = V22U_17_22 * wV_17 + VVT_17_22 * wtheta_17 + V17U_17_22 * wV_22
       - VVT_17_22 * wtheta_22;  // P_17
-  J[4823] = 0.0;
-  J[4824] = 0.0;
+  powerflow::storeZeroPair(J + 4823);
   J[4825] = 0.0;
   J[4826] = V22U_21_22 * wV_21 + VVT_21_22 * wtheta_21 + V21U_21_22 * wV_22
       - VVT_21_22 * wtheta_22;  // P_21
   J[4827] = -V22U_22_17 * wV_17 + VVT_22_17 * wtheta_17 - V22U_22_21 * wV_21
       + VVT_22_21 * wtheta_21 - sumVU_22 * wV_22 - sumVVT_22 * wtheta_22;  // P_22
-  J[4828] = 0.0;
-  J[4829] = 0.0;
-  J[4830] = 0.0;
-  J[4831] = 0.0;
-  J[4832] = 0.0;
-  J[4833] = 0.0;
-  J[4834] = 0.0;
-  J[4835] = 0.0;
-  J[4836] = 0.0;
-  J[4837] = 0.0;
-  J[4838] = 0.0;
-  J[4839] = 0.0;
-  J[4840] = 0.0;
-  J[4841] = 0.0;
-  J[4842] = 0.0;
-  J[4843] = 0.0;
-  J[4844] = 0.0;
-  J[4845] = 0.0;
+  powerflow::storeZeroPair(J + 4828);
+  powerflow::storeZeroPair(J + 4830);
+  powerflow::storeZeroPair(J + 4832);
+  powerflow::storeZeroPair(J + 4834);
+  powerflow::storeZeroPair(J + 4836);
+  powerflow::storeZeroPair(J + 4838);
+  powerflow::storeZeroPair(J + 4840);
+  powerflow::storeZeroPair(J + 4842);
+  powerflow::storeZeroPair(J + 4844);
   J[4846] = -V22T_17_22 * wV_17 + VVU_17_22 * wtheta_17 - V17T_17_22 * wV_22
       - VVU_17_22 * wtheta_22;  // Q_17
-  J[4847] = 0.0;
-  J[4848] = 0.0;
+  powerflow::storeZeroPair(J + 4847);
   J[4849] = 0.0;
   J[4850] = -V22T_21_22 * wV_21 + VVU_21_22 * wtheta_21 - V21T_21_22 * wV_22
       - VVU_21_22 * wtheta_22;  // Q_21
   J[4851] = V22T_22_17 * wV_17 + VVU_22_17 * wtheta_17 + V22T_22_21 * wV_21
       + VVU_22_21 * wtheta_21 + sumVT_22 * wV_22 - sumVVU_22 * wtheta_22;  // Q_22
-  J[4852] = 0.0;
-  J[4853] = 0.0;
-  J[4854] = 0.0;
-  J[4855] = 0.0;
-  J[4856] = 0.0;
-  J[4857] = 0.0;
-  J[4858] = 0.0;
-  J[4859] = 0.0;
+  powerflow::storeZeroPair(J + 4852);
+  powerflow::storeZeroPair(J + 4854);
+  powerflow::storeZeroPair(J + 4856);
+  powerflow::storeZeroPair(J + 4858);
   // -- second block, column V_23 (J offsets 4860-4913) --
-  J[4860] = 0.0;
-  J[4861] = 0.0;
+  powerflow::storeZeroPair(J + 4860);
   J[4862] = -V3U_3_23 * wtheta_3 + V3U_3_23 * wtheta_23;  // P_3
-  J[4863] = 0.0;
-  J[4864] = 0.0;
-  J[4865] = 0.0;
-  J[4866] = 0.0;
-  J[4867] = 0.0;
-  J[4868] = 0.0;
-  J[4869] = 0.0;
-  J[4870] = 0.0;
-  J[4871] = 0.0;
-  J[4872] = 0.0;
-  J[4873] = 0.0;
-  J[4874] = 0.0;
-  J[4875] = 0.0;
-  J[4876] = 0.0;
-  J[4877] = 0.0;
-  J[4878] = 0.0;
+  powerflow::storeZeroPair(J + 4863);
+  powerflow::storeZeroPair(J + 4865);
+  powerflow::storeZeroPair(J + 4867);
+  powerflow::storeZeroPair(J + 4869);
+  powerflow::storeZeroPair(J + 4871);
+  powerflow::storeZeroPair(J + 4873);
+  powerflow::storeZeroPair(J + 4875);
+  powerflow::storeZeroPair(J + 4877);
   J[4879] = T_20_23 * wV_20 - V20U_20_23 * wtheta_20 + V20U_20_23 * wtheta_23;  // P_20
-  J[4880] = 0.0;
-  J[4881] = 0.0;
+  powerflow::storeZeroPair(J + 4880);
   J[4882] = V3U_23_3 * wtheta_3 + T_23_20 * wV_20 + V20U_23_20 * wtheta_20 + 2.0 * G_23_23 * wV_23
       - sumVU_23 * wtheta_23 + T_23_27 * wV_27 + V27U_23_27 * wtheta_27;  // P_23
-  J[4883] = 0.0;
-  J[4884] = 0.0;
+  powerflow::storeZeroPair(J + 4883);
   J[4885] = 0.0;
   J[4886] = V27U_27_23 * wtheta_23 + T_27_23 * wV_27 - V27U_27_23 * wtheta_27;  // P_27
-  J[4887] = 0.0;
-  J[4888] = 0.0;
-  J[4889] = 0.0;
-  J[4890] = 0.0;
-  J[4891] = 0.0;
-  J[4892] = 0.0;
-  J[4893] = 0.0;
-  J[4894] = 0.0;
-  J[4895] = 0.0;
-  J[4896] = 0.0;
-  J[4897] = 0.0;
-  J[4898] = 0.0;
-  J[4899] = 0.0;
-  J[4900] = 0.0;
-  J[4901] = 0.0;
-  J[4902] = 0.0;
+  powerflow::storeZeroPair(J + 4887);
+  powerflow::storeZeroPair(J + 4889);
+  powerflow::storeZeroPair(J + 4891);
+  powerflow::storeZeroPair(J + 4893);
+  powerflow::storeZeroPair(J + 4895);
+  powerflow::storeZeroPair(J + 4897);
+  powerflow::storeZeroPair(J + 4899);
+  powerflow::storeZeroPair(J + 4901);
   J[4903] = U_20_23 * wV_20 + V20T_20_23 * wtheta_20 - V20T_20_23 * wtheta_23;  // Q_20
-  J[4904] = 0.0;
-  J[4905] = 0.0;
+  powerflow::storeZeroPair(J + 4904);
   J[4906] = -V3T_23_3 * wtheta_3 + U_23_20 * wV_20 - V20T_23_20 * wtheta_20
       - 2.0 * B_23_23 * wV_23 + sumVT_23 * wtheta_23 + U_23_27 * wV_27 - V27T_23_27 * wtheta_27;  // Q_23
-  J[4907] = 0.0;
-  J[4908] = 0.0;
+  powerflow::storeZeroPair(J + 4907);
   J[4909] = 0.0;
   J[4910] = -V27T_27_23 * wtheta_23 + U_27_23 * wV_27 + V27T_27_23 * wtheta_27;  // Q_27
-  J[4911] = 0.0;
-  J[4912] = 0.0;
+  powerflow::storeZeroPair(J + 4911);
   J[4913] = 0.0;
   // -- second block, column theta_23 (J offsets 4914-4967) --
-  J[4914] = 0.0;
-  J[4915] = 0.0;
+  powerflow::storeZeroPair(J + 4914);
   J[4916] = VVT_3_23 * wtheta_3 + V3U_3_23 * wV_23 - VVT_3_23 * wtheta_23;  // P_3
-  J[4917] = 0.0;
-  J[4918] = 0.0;
-  J[4919] = 0.0;
-  J[4920] = 0.0;
-  J[4921] = 0.0;
-  J[4922] = 0.0;
-  J[4923] = 0.0;
-  J[4924] = 0.0;
-  J[4925] = 0.0;
-  J[4926] = 0.0;
-  J[4927] = 0.0;
-  J[4928] = 0.0;
-  J[4929] = 0.0;
-  J[4930] = 0.0;
-  J[4931] = 0.0;
-  J[4932] = 0.0;
+  powerflow::storeZeroPair(J + 4917);
+  powerflow::storeZeroPair(J + 4919);
+  powerflow::storeZeroPair(J + 4921);
+  powerflow::storeZeroPair(J + 4923);
+  powerflow::storeZeroPair(J + 4925);
+  powerflow::storeZeroPair(J + 4927);
+  powerflow::storeZeroPair(J + 4929);
+  powerflow::storeZeroPair(J + 4931);
   J[4933] = V23U_20_23 * wV_20 + VVT_20_23 * wtheta_20 + V20U_20_23 * wV_23
       - VVT_20_23 * wtheta_23;  // P_20
-  J[4934] = 0.0;
-  J[4935] = 0.0;
+  powerflow::storeZeroPair(J + 4934);
   J[4936] = VVT_23_3 * wtheta_3 - V23U_23_20 * wV_20 + VVT_23_20 * wtheta_20 - sumVU_23 * wV_23
       - sumVVT_23 * wtheta_23 - V23U_23_27 * wV_27 + VVT_23_27 * wtheta_27;  // P_23
-  J[4937] = 0.0;
-  J[4938] = 0.0;
+  powerflow::storeZeroPair(J + 4937);
   J[4939] = 0.0;
   J[4940] = V27U_27_23 * wV_23 - VVT_27_23 * wtheta_23 + V23U_27_23 * wV_27
       + VVT_27_23 * wtheta_27;  // P_27
-  J[4941] = 0.0;
-  J[4942] = 0.0;
-  J[4943] = 0.0;
-  J[4944] = 0.0;
-  J[4945] = 0.0;
-  J[4946] = 0.0;
-  J[4947] = 0.0;
-  J[4948] = 0.0;
-  J[4949] = 0.0;
-  J[4950] = 0.0;
-  J[4951] = 0.0;
-  J[4952] = 0.0;
-  J[4953] = 0.0;
-  J[4954] = 0.0;
-  J[4955] = 0.0;
-  J[4956] = 0.0;
+  powerflow::storeZeroPair(J + 4941);
+  powerflow::storeZeroPair(J + 4943);
+  powerflow::storeZeroPair(J + 4945);
+  powerflow::storeZeroPair(J + 4947);
+  powerflow::storeZeroPair(J + 4949);
+  powerflow::storeZeroPair(J + 4951);
+  powerflow::storeZeroPair(J + 4953);
+  powerflow::storeZeroPair(J + 4955);
   J[4957] = -V23T_20_23 * wV_20 + VVU_20_23 * wtheta_20 - V20T_20_23 * wV_23
       - VVU_20_23 * wtheta_23;  // Q_20
-  J[4958] = 0.0;
-  J[4959] = 0.0;
+  powerflow::storeZeroPair(J + 4958);
   J[4960] = VVU_23_3 * wtheta_3 + V23T_23_20 * wV_20 + VVU_23_20 * wtheta_20 + sumVT_23 * wV_23
       - sumVVU_23 * wtheta_23 + V23T_23_27 * wV_27 + VVU_23_27 * wtheta_27;  // Q_23
-  J[4961] = 0.0;
-  J[4962] = 0.0;
+  powerflow::storeZeroPair(J + 4961);
   J[4963] = 0.0;
   J[4964] = -V27T_27_23 * wV_23 - VVU_27_23 * wtheta_23 - V23T_27_23 * wV_27
       + VVU_27_23 * wtheta_27;  // Q_27
-  J[4965] = 0.0;
-  J[4966] = 0.0;
+  powerflow::storeZeroPair(J + 4965);
   J[4967] = 0.0;
   // -- second block, column V_24 (J offsets 4968-5021) --
-  J[4968] = 0.0;
-  J[4969] = 0.0;
+  powerflow::storeZeroPair(J + 4968);
   J[4970] = 0.0;
   J[4971] = -V4U_4_24 * wtheta_4 + V4U_4_24 * wtheta_24;  // P_4
-  J[4972] = 0.0;
-  J[4973] = 0.0;
-  J[4974] = 0.0;
-  J[4975] = 0.0;
-  J[4976] = 0.0;
-  J[4977] = 0.0;
+  powerflow::storeZeroPair(J + 4972);
+  powerflow::storeZeroPair(J + 4974);
+  powerflow::storeZeroPair(J + 4976);
   J[4978] = T_11_24 * wV_11 - V11U_11_24 * wtheta_11 + V11U_11_24 * wtheta_24;  // P_11
-  J[4979] = 0.0;
-  J[4980] = 0.0;
-  J[4981] = 0.0;
-  J[4982] = 0.0;
-  J[4983] = 0.0;
-  J[4984] = 0.0;
-  J[4985] = 0.0;
-  J[4986] = 0.0;
-  J[4987] = 0.0;
-  J[4988] = 0.0;
-  J[4989] = 0.0;
-  J[4990] = 0.0;
+  powerflow::storeZeroPair(J + 4979);
+  powerflow::storeZeroPair(J + 4981);
+  powerflow::storeZeroPair(J + 4983);
+  powerflow::storeZeroPair(J + 4985);
+  powerflow::storeZeroPair(J + 4987);
+  powerflow::storeZeroPair(J + 4989);
   J[4991] = V4U_24_4 * wtheta_4 + T_24_11 * wV_11 + V11U_24_11 * wtheta_11 + 2.0 * G_24_24 * wV_24
       - sumVU_24 * wtheta_24 + T_24_27 * wV_27 + V27U_24_27 * wtheta_27;  // P_24
-  J[4992] = 0.0;
-  J[4993] = 0.0;
+  powerflow::storeZeroPair(J + 4992);
   J[4994] = V27U_27_24 * wtheta_24 + T_27_24 * wV_27 - V27U_27_24 * wtheta_27;  // P_27
-  J[4995] = 0.0;
-  J[4996] = 0.0;
-  J[4997] = 0.0;
-  J[4998] = 0.0;
-  J[4999] = 0.0;
-  J[5000] = 0.0;
+  powerflow::storeZeroPair(J + 4995);
+  powerflow::storeZeroPair(J + 4997);
+  powerflow::storeZeroPair(J + 4999);
   J[5001] = 0.0;
   J[5002] = U_11_24 * wV_11 + V11T_11_24 * wtheta_11 - V11T_11_24 * wtheta_24;  // Q_11
-  J[5003] = 0.0;
-  J[5004] = 0.0;
-  J[5005] = 0.0;
-  J[5006] = 0.0;
-  J[5007] = 0.0;
-  J[5008] = 0.0;
-  J[5009] = 0.0;
-  J[5010] = 0.0;
-  J[5011] = 0.0;
-  J[5012] = 0.0;
-  J[5013] = 0.0;
-  J[5014] = 0.0;
+  powerflow::storeZeroPair(J + 5003);
+  powerflow::storeZeroPair(J + 5005);
+  powerflow::storeZeroPair(J + 5007);
+  powerflow::storeZeroPair(J + 5009);
+  powerflow::storeZeroPair(J + 5011);
+  powerflow::storeZeroPair(J + 5013);
   J[5015] = -V4T_24_4 * wtheta_4 + U_24_11 * wV_11 - V11T_24_11 * wtheta_11
       - 2.0 * B_24_24 * wV_24 + sumVT_24 * wtheta_24 + U_24_27 * wV_27 - V27T_24_27 * wtheta_27;  // Q_24
-  J[5016] = 0.0;
-  J[5017] = 0.0;
+  powerflow::storeZeroPair(J + 5016);
   J[5018] = -V27T_27_24 * wtheta_24 + U_27_24 * wV_27 + V27T_27_24 * wtheta_27;  // Q_27
-  J[5019] = 0.0;
-  J[5020] = 0.0;
+  powerflow::storeZeroPair(J + 5019);
   J[5021] = 0.0;
   // -- second block, column theta_24 (J offsets 5022-5075) --
-  J[5022] = 0.0;
-  J[5023] = 0.0;
+  powerflow::storeZeroPair(J + 5022);
   J[5024] = 0.0;
   J[5025] = VVT_4_24 * wtheta_4 + V4U_4_24 * wV_24 - VVT_4_24 * wtheta_24;  // P_4
-  J[5026] = 0.0;
-  J[5027] = 0.0;
-  J[5028] = 0.0;
-  J[5029] = 0.0;
-  J[5030] = 0.0;
-  J[5031] = 0.0;
+  powerflow::storeZeroPair(J + 5026);
+  powerflow::storeZeroPair(J + 5028);
+  powerflow::storeZeroPair(J + 5030);
   J[5032] = V24U_11_24 * wV_11 + VVT_11_24 * wtheta_11 + V11U_11_24 * wV_24
       - VVT_11_24 * wtheta_24;  // P_11
-  J[5033] = 0.0;
-  J[5034] = 0.0;
-  J[5035] = 0.0;
-  J[5036] = 0.0;
-  J[5037] = 0.0;
-  J[5038] = 0.0;
-  J[5039] = 0.0;
-  J[5040] = 0.0;
-  J[5041] = 0.0;
-  J[5042] = 0.0;
-  J[5043] = 0.0;
-  J[5044] = 0.0;
+  powerflow::storeZeroPair(J + 5033);
+  powerflow::storeZeroPair(J + 5035);
+  powerflow::storeZeroPair(J + 5037);
+  powerflow::storeZeroPair(J + 5039);
+  powerflow::storeZeroPair(J + 5041);
+  powerflow::storeZeroPair(J + 5043);
   J[5045] = VVT_24_4 * wtheta_4 - V24U_24_11 * wV_11 + VVT_24_11 * wtheta_11 - sumVU_24 * wV_24
       - sumVVT_24 * wtheta_24 - V24U_24_27 * wV_27 + VVT_24_27 * wtheta_27;  // P_24
-  J[5046] = 0.0;
-  J[5047] = 0.0;
+  powerflow::storeZeroPair(J + 5046);
   J[5048] = V27U_27_24 * wV_24 - VVT_27_24 * wtheta_24 + V24U_27_24 * wV_27
       + VVT_27_24 * wtheta_27;  // P_27
-  J[5049] = 0.0;
-  J[5050] = 0.0;
-  J[5051] = 0.0;
-  J[5052] = 0.0;
-  J[5053] = 0.0;
-  J[5054] = 0.0;
+  powerflow::storeZeroPair(J + 5049);
+  powerflow::storeZeroPair(J + 5051);
+  powerflow::storeZeroPair(J + 5053);
   J[5055] = 0.0;
   J[5056] = -V24T_11_24 * wV_11 + VVU_11_24 * wtheta_11 - V11T_11_24 * wV_24
       - VVU_11_24 * wtheta_24;  // Q_11
-  J[5057] = 0.0;
-  J[5058] = 0.0;
-  J[5059] = 0.0;
-  J[5060] = 0.0;
-  J[5061] = 0.0;
-  J[5062] = 0.0;
-  J[5063] = 0.0;
-  J[5064] = 0.0;
-  J[5065] = 0.0;
-  J[5066] = 0.0;
-  J[5067] = 0.0;
-  J[5068] = 0.0;
+  powerflow::storeZeroPair(J + 5057);
+  powerflow::storeZeroPair(J + 5059);
+  powerflow::storeZeroPair(J + 5061);
+  powerflow::storeZeroPair(J + 5063);
+  powerflow::storeZeroPair(J + 5065);
+  powerflow::storeZeroPair(J + 5067);
   J[5069] = VVU_24_4 * wtheta_4 + V24T_24_11 * wV_11 + VVU_24_11 * wtheta_11 + sumVT_24 * wV_24
       - sumVVU_24 * wtheta_24 + V24T_24_27 * wV_27 + VVU_24_27 * wtheta_27;  // Q_24
-  J[5070] = 0.0;
-  J[5071] = 0.0;
+  powerflow::storeZeroPair(J + 5070);
   J[5072] = -V27T_27_24 * wV_24 - VVU_27_24 * wtheta_24 - V24T_27_24 * wV_27
       + VVU_27_24 * wtheta_27;  // Q_27
-  J[5073] = 0.0;
-  J[5074] = 0.0;
+  powerflow::storeZeroPair(J + 5073);
   J[5075] = 0.0;
   // -- second block, column V_25 (J offsets 5076-5129) --
-  J[5076] = 0.0;
-  J[5077] = 0.0;
-  J[5078] = 0.0;
-  J[5079] = 0.0;
-  J[5080] = 0.0;
-  J[5081] = 0.0;
-  J[5082] = 0.0;
-  J[5083] = 0.0;
-  J[5084] = 0.0;
-  J[5085] = 0.0;
-  J[5086] = 0.0;
-  J[5087] = 0.0;
-  J[5088] = 0.0;
-  J[5089] = 0.0;
-  J[5090] = 0.0;
-  J[5091] = 0.0;
-  J[5092] = 0.0;
-  J[5093] = 0.0;
+  powerflow::storeZeroPair(J + 5076);
+  powerflow::storeZeroPair(J + 5078);
+  powerflow::storeZeroPair(J + 5080);
+  powerflow::storeZeroPair(J + 5082);
+  powerflow::storeZeroPair(J + 5084);
+  powerflow::storeZeroPair(J + 5086);
+  powerflow::storeZeroPair(J + 5088);
+  powerflow::storeZeroPair(J + 5090);
+  powerflow::storeZeroPair(J + 5092);
   J[5094] = 0.0;
   J[5095] = T_20_25 * wV_20 - V20U_20_25 * wtheta_20 + V20U_20_25 * wtheta_25;  // P_20
-  J[5096] = 0.0;
-  J[5097] = 0.0;
-  J[5098] = 0.0;
-  J[5099] = 0.0;
+  powerflow::storeZeroPair(J + 5096);
+  powerflow::storeZeroPair(J + 5098);
   J[5100] = T_25_20 * wV_20 + V20U_25_20 * wtheta_20 + 2.0 * G_25_25 * wV_25
       - sumVU_25 * wtheta_25 + T_25_28 * wV_28 + V28U_25_28 * wtheta_28;  // P_25
-  J[5101] = 0.0;
-  J[5102] = 0.0;
+  powerflow::storeZeroPair(J + 5101);
   J[5103] = V28U_28_25 * wtheta_25 + T_28_25 * wV_28 - V28U_28_25 * wtheta_28;  // P_28
-  J[5104] = 0.0;
-  J[5105] = 0.0;
-  J[5106] = 0.0;
-  J[5107] = 0.0;
-  J[5108] = 0.0;
-  J[5109] = 0.0;
-  J[5110] = 0.0;
-  J[5111] = 0.0;
-  J[5112] = 0.0;
-  J[5113] = 0.0;
-  J[5114] = 0.0;
-  J[5115] = 0.0;
-  J[5116] = 0.0;
-  J[5117] = 0.0;
+  powerflow::storeZeroPair(J + 5104);
+  powerflow::storeZeroPair(J + 5106);
+  powerflow::storeZeroPair(J + 5108);
+  powerflow::storeZeroPair(J + 5110);
+  powerflow::storeZeroPair(J + 5112);
+  powerflow::storeZeroPair(J + 5114);
+  powerflow::storeZeroPair(J + 5116);
   J[5118] = 0.0;
   J[5119] = U_20_25 * wV_20 + V20T_20_25 * wtheta_20 - V20T_20_25 * wtheta_25;  // Q_20
-  J[5120] = 0.0;
-  J[5121] = 0.0;
-  J[5122] = 0.0;
-  J[5123] = 0.0;
+  powerflow::storeZeroPair(J + 5120);
+  powerflow::storeZeroPair(J + 5122);
   J[5124] = U_25_20 * wV_20 - V20T_25_20 * wtheta_20 - 2.0 * B_25_25 * wV_25
       + sumVT_25 * wtheta_25 + U_25_28 * wV_28 - V28T_25_28 * wtheta_28;  // Q_25
-  J[5125] = 0.0;
-  J[5126] = 0.0;
+  powerflow::storeZeroPair(J + 5125);
   J[5127] = -V28T_28_25 * wtheta_25 + U_28_25 * wV_28 + V28T_28_25 * wtheta_28;  // Q_28
-  J[5128] = 0.0;
-  J[5129] = 0.0;
+  powerflow::storeZeroPair(J + 5128);
   // -- second block, column theta_25 (J offsets 5130-5183) --
-  J[5130] = 0.0;
-  J[5131] = 0.0;
-  J[5132] = 0.0;
-  J[5133] = 0.0;
-  J[5134] = 0.0;
-  J[5135] = 0.0;
-  J[5136] = 0.0;
-  J[5137] = 0.0;
-  J[5138] = 0.0;
-  J[5139] = 0.0;
-  J[5140] = 0.0;
-  J[5141] = 0.0;
-  J[5142] = 0.0;
-  J[5143] = 0.0;
-  J[5144] = 0.0;
-  J[5145] = 0.0;
-  J[5146] = 0.0;
-  J[5147] = 0.0;
+  powerflow::storeZeroPair(J + 5130);
+  powerflow::storeZeroPair(J + 5132);
+  powerflow::storeZeroPair(J + 5134);
+  powerflow::storeZeroPair(J + 5136);
+  powerflow::storeZeroPair(J + 5138);
+  powerflow::storeZeroPair(J + 5140);
+  powerflow::storeZeroPair(J + 5142);
+  powerflow::storeZeroPair(J + 5144);
+  powerflow::storeZeroPair(J + 5146);
   J[5148] = 0.0;
   J[5149] = V25U_20_25 * wV_20 + VVT_20_25 * wtheta_20 + V20U_20_25 * wV_25
       - VVT_20_25 * wtheta_25;  // P_20
-  J[5150] = 0.0;
-  J[5151] = 0.0;
-  J[5152] = 0.0;
-  J[5153] = 0.0;
+  powerflow::storeZeroPair(J + 5150);
+  powerflow::storeZeroPair(J + 5152);
   J[5154] = -V25U_25_20 * wV_20 + VVT_25_20 * wtheta_20 - sumVU_25 * wV_25 - sumVVT_25 * wtheta_25
       - V25U_25_28 * wV_28 + VVT_25_28 * wtheta_28;  // P_25
-  J[5155] = 0.0;
-  J[5156] = 0.0;
+  powerflow::storeZeroPair(J + 5155);
   J[5157] = V28U_28_25 * wV_25 - VVT_28_25 * wtheta_25 + V25U_28_25 * wV_28
       + VVT_28_25 * wtheta_28;  // P_28
-  J[5158] = 0.0;
-  J[5159] = 0.0;
-  J[5160] = 0.0;
-  J[5161] = 0.0;
-  J[5162] = 0.0;
-  J[5163] = 0.0;
-  J[5164] = 0.0;
-  J[5165] = 0.0;
-  J[5166] = 0.0;
-  J[5167] = 0.0;
-  J[5168] = 0.0;
-  J[5169] = 0.0;
-  J[5170] = 0.0;
-  J[5171] = 0.0;
+  powerflow::storeZeroPair(J + 5158);
+  powerflow::storeZeroPair(J + 5160);
+  powerflow::storeZeroPair(J + 5162);
+  powerflow::storeZeroPair(J + 5164);
+  powerflow::storeZeroPair(J + 5166);
+  powerflow::storeZeroPair(J + 5168);
+  powerflow::storeZeroPair(J + 5170);
   J[5172] = 0.0;
   J[5173] = -V25T_20_25 * wV_20 + VVU_20_25 * wtheta_20 - V20T_20_25 * wV_25
       - VVU_20_25 * wtheta_25;  // Q_20
-  J[5174] = 0.0;
-  J[5175] = 0.0;
-  J[5176] = 0.0;
-  J[5177] = 0.0;
+  powerflow::storeZeroPair(J + 5174);
+  powerflow::storeZeroPair(J + 5176);
   J[5178] = V25T_25_20 * wV_20 + VVU_25_20 * wtheta_20 + sumVT_25 * wV_25 - sumVVU_25 * wtheta_25
       + V25T_25_28 * wV_28 + VVU_25_28 * wtheta_28;  // Q_25
-  J[5179] = 0.0;
-  J[5180] = 0.0;
+  powerflow::storeZeroPair(J + 5179);
   J[5181] = -V28T_28_25 * wV_25 - VVU_28_25 * wtheta_25 - V25T_28_25 * wV_28
       + VVU_28_25 * wtheta_28;  // Q_28
-  J[5182] = 0.0;
-  J[5183] = 0.0;
+  powerflow::storeZeroPair(J + 5182);
   // -- second block, column V_26 (J offsets 5184-5237) --
-  J[5184] = 0.0;
-  J[5185] = 0.0;
-  J[5186] = 0.0;
-  J[5187] = 0.0;
+  powerflow::storeZeroPair(J + 5184);
+  powerflow::storeZeroPair(J + 5186);
   J[5188] = -V5U_5_26 * wtheta_5 + V5U_5_26 * wtheta_26;  // P_5
-  J[5189] = 0.0;
-  J[5190] = 0.0;
-  J[5191] = 0.0;
-  J[5192] = 0.0;
-  J[5193] = 0.0;
-  J[5194] = 0.0;
-  J[5195] = 0.0;
-  J[5196] = 0.0;
-  J[5197] = 0.0;
-  J[5198] = 0.0;
-  J[5199] = 0.0;
-  J[5200] = 0.0;
-  J[5201] = 0.0;
-  J[5202] = 0.0;
-  J[5203] = 0.0;
-  J[5204] = 0.0;
-  J[5205] = 0.0;
-  J[5206] = 0.0;
-  J[5207] = 0.0;
-  J[5208] = 0.0;
+  powerflow::storeZeroPair(J + 5189);
+  powerflow::storeZeroPair(J + 5191);
+  powerflow::storeZeroPair(J + 5193);
+  powerflow::storeZeroPair(J + 5195);
+  powerflow::storeZeroPair(J + 5197);
+  powerflow::storeZeroPair(J + 5199);
+  powerflow::storeZeroPair(J + 5201);
+  powerflow::storeZeroPair(J + 5203);
+  powerflow::storeZeroPair(J + 5205);
+  powerflow::storeZeroPair(J + 5207);
   J[5209] = V5U_26_5 * wtheta_5 + 2.0 * G_26_26 * wV_26 - sumVU_26 * wtheta_26 + T_26_27 * wV_27
       + V27U_26_27 * wtheta_27;  // P_26
   J[5210] = V27U_27_26 * wtheta_26 + T_27_26 * wV_27 - V27U_27_26 * wtheta_27;  // P_27
-  J[5211] = 0.0;
-  J[5212] = 0.0;
-  J[5213] = 0.0;
-  J[5214] = 0.0;
-  J[5215] = 0.0;
-  J[5216] = 0.0;
-  J[5217] = 0.0;
-  J[5218] = 0.0;
-  J[5219] = 0.0;
-  J[5220] = 0.0;
-  J[5221] = 0.0;
-  J[5222] = 0.0;
-  J[5223] = 0.0;
-  J[5224] = 0.0;
-  J[5225] = 0.0;
-  J[5226] = 0.0;
-  J[5227] = 0.0;
-  J[5228] = 0.0;
-  J[5229] = 0.0;
-  J[5230] = 0.0;
-  J[5231] = 0.0;
-  J[5232] = 0.0;
+  powerflow::storeZeroPair(J + 5211);
+  powerflow::storeZeroPair(J + 5213);
+  powerflow::storeZeroPair(J + 5215);
+  powerflow::storeZeroPair(J + 5217);
+  powerflow::storeZeroPair(J + 5219);
+  powerflow::storeZeroPair(J + 5221);
+  powerflow::storeZeroPair(J + 5223);
+  powerflow::storeZeroPair(J + 5225);
+  powerflow::storeZeroPair(J + 5227);
+  powerflow::storeZeroPair(J + 5229);
+  powerflow::storeZeroPair(J + 5231);
   J[5233] = -V5T_26_5 * wtheta_5 - 2.0 * B_26_26 * wV_26 + sumVT_26 * wtheta_26 + U_26_27 * wV_27
       - V27T_26_27 * wtheta_27;  // Q_26
   J[5234] = -V27T_27_26 * wtheta_26 + U_27_26 * wV_27 + V27T_27_26 * wtheta_27;  // Q_27
-  J[5235] = 0.0;
-  J[5236] = 0.0;
+  powerflow::storeZeroPair(J + 5235);
   J[5237] = 0.0;
   // -- second block, column theta_26 (J offsets 5238-5291) --
-  J[5238] = 0.0;
-  J[5239] = 0.0;
-  J[5240] = 0.0;
-  J[5241] = 0.0;
+  powerflow::storeZeroPair(J + 5238);
+  powerflow::storeZeroPair(J + 5240);
   J[5242] = VVT_5_26 * wtheta_5 + V5U_5_26 * wV_26 - VVT_5_26 * wtheta_26;  // P_5
-  J[5243] = 0.0;
-  J[5244] = 0.0;
-  J[5245] = 0.0;
-  J[5246] = 0.0;
-  J[5247] = 0.0;
-  J[5248] = 0.0;
-  J[5249] = 0.0;
-  J[5250] = 0.0;
-  J[5251] = 0.0;
-  J[5252] = 0.0;
-  J[5253] = 0.0;
-  J[5254] = 0.0;
-  J[5255] = 0.0;
-  J[5256] = 0.0;
-  J[5257] = 0.0;
-  J[5258] = 0.0;
-  J[5259] = 0.0;
-  J[5260] = 0.0;
-  J[5261] = 0.0;
-  J[5262] = 0.0;
+  powerflow::storeZeroPair(J + 5243);
+  powerflow::storeZeroPair(J + 5245);
+  powerflow::storeZeroPair(J + 5247);
+  powerflow::storeZeroPair(J + 5249);
+  powerflow::storeZeroPair(J + 5251);
+  powerflow::storeZeroPair(J + 5253);
+  powerflow::storeZeroPair(J + 5255);
+  powerflow::storeZeroPair(J + 5257);
+  powerflow::storeZeroPair(J + 5259);
+  powerflow::storeZeroPair(J + 5261);
   J[5263] = VVT_26_5 * wtheta_5 - sumVU_26 * wV_26 - sumVVT_26 * wtheta_26 - V26U_26_27 * wV_27
       + VVT_26_27 * wtheta_27;  // P_26
   J[5264] = V27U_27_26 * wV_26 - VVT_27_26 * wtheta_26 + V26U_27_26 * wV_27
       + VVT_27_26 * wtheta_27;  // P_27
-  J[5265] = 0.0;
-  J[5266] = 0.0;
-  J[5267] = 0.0;
-  J[5268] = 0.0;
-  J[5269] = 0.0;
-  J[5270] = 0.0;
-  J[5271] = 0.0;
-  J[5272] = 0.0;
-  J[5273] = 0.0;
-  J[5274] = 0.0;
-  J[5275] = 0.0;
-  J[5276] = 0.0;
-  J[5277] = 0.0;
-  J[5278] = 0.0;
-  J[5279] = 0.0;
-  J[5280] = 0.0;
-  J[5281] = 0.0;
-  J[5282] = 0.0;
-  J[5283] = 0.0;
-  J[5284] = 0.0;
-  J[5285] = 0.0;
-  J[5286] = 0.0;
+  powerflow::storeZeroPair(J + 5265);
+  powerflow::storeZeroPair(J + 5267);
+  powerflow::storeZeroPair(J + 5269);
+  powerflow::storeZeroPair(J + 5271);
+  powerflow::storeZeroPair(J + 5273);
+  powerflow::storeZeroPair(J + 5275);
+  powerflow::storeZeroPair(J + 5277);
+  powerflow::storeZeroPair(J + 5279);
+  powerflow::storeZeroPair(J + 5281);
+  powerflow::storeZeroPair(J + 5283);
+  powerflow::storeZeroPair(J + 5285);
   J[5287] = VVU_26_5 * wtheta_5 + sumVT_26 * wV_26 - sumVVU_26 * wtheta_26 + V26T_26_27 * wV_27
       + VVU_26_27 * wtheta_27;  // Q_26
   J[5288] = -V27T_27_26 * wV_26 - VVU_27_26 * wtheta_26 - V26T_27_26 * wV_27
       + VVU_27_26 * wtheta_27;  // Q_27
-  J[5289] = 0.0;
-  J[5290] = 0.0;
+  powerflow::storeZeroPair(J + 5289);
   J[5291] = 0.0;
   // -- second block, column V_27 (J offsets 5292-5345) --
-  J[5292] = 0.0;
-  J[5293] = 0.0;
+  powerflow::storeZeroPair(J + 5292);
   J[5294] = 0.0;
   J[5295] = -V4U_4_27 * wtheta_4 + V4U_4_27 * wtheta_27;  // P_4
   J[5296] = 0.0;
   J[5297] = -V6U_6_27 * wtheta_6 + V6U_6_27 * wtheta_27;  // P_6
-  J[5298] = 0.0;
-  J[5299] = 0.0;
-  J[5300] = 0.0;
-  J[5301] = 0.0;
-  J[5302] = 0.0;
-  J[5303] = 0.0;
-  J[5304] = 0.0;
-  J[5305] = 0.0;
-  J[5306] = 0.0;
-  J[5307] = 0.0;
-  J[5308] = 0.0;
-  J[5309] = 0.0;
+  powerflow::storeZeroPair(J + 5298);
+  powerflow::storeZeroPair(J + 5300);
+  powerflow::storeZeroPair(J + 5302);
+  powerflow::storeZeroPair(J + 5304);
+  powerflow::storeZeroPair(J + 5306);
+  powerflow::storeZeroPair(J + 5308);
   J[5310] = 0.0;
   J[5311] = T_20_27 * wV_20 - V20U_20_27 * wtheta_20 + V20U_20_27 * wtheta_27;  // P_20
-  J[5312] = 0.0;
-  J[5313] = 0.0;
+  powerflow::storeZeroPair(J + 5312);
   J[5314] = T_23_27 * wV_23 - V23U_23_27 * wtheta_23 + V23U_23_27 * wtheta_27;  // P_23
   J[5315] = T_24_27 * wV_24 - V24U_24_27 * wtheta_24 + V24U_24_27 * wtheta_27;  // P_24
   J[5316] = 0.0;
@@ -6906,23 +4721,15 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + T_27_29 * wV_29 + V29U_27_29 * wtheta_29;  // P_27
   J[5319] = 0.0;
   J[5320] = V29U_29_27 * wtheta_27 + T_29_27 * wV_29 - V29U_29_27 * wtheta_29;  // P_29
-  J[5321] = 0.0;
-  J[5322] = 0.0;
-  J[5323] = 0.0;
-  J[5324] = 0.0;
-  J[5325] = 0.0;
-  J[5326] = 0.0;
-  J[5327] = 0.0;
-  J[5328] = 0.0;
-  J[5329] = 0.0;
-  J[5330] = 0.0;
-  J[5331] = 0.0;
-  J[5332] = 0.0;
-  J[5333] = 0.0;
-  J[5334] = 0.0;
+  powerflow::storeZeroPair(J + 5321);
+  powerflow::storeZeroPair(J + 5323);
+  powerflow::storeZeroPair(J + 5325);
+  powerflow::storeZeroPair(J + 5327);
+  powerflow::storeZeroPair(J + 5329);
+  powerflow::storeZeroPair(J + 5331);
+  powerflow::storeZeroPair(J + 5333);
   J[5335] = U_20_27 * wV_20 + V20T_20_27 * wtheta_20 - V20T_20_27 * wtheta_27;  // Q_20
-  J[5336] = 0.0;
-  J[5337] = 0.0;
+  powerflow::storeZeroPair(J + 5336);
   J[5338] = U_23_27 * wV_23 + V23T_23_27 * wtheta_23 - V23T_23_27 * wtheta_27;  // Q_23
   J[5339] = U_24_27 * wV_24 + V24T_24_27 * wtheta_24 - V24T_24_27 * wtheta_27;  // Q_24
   J[5340] = 0.0;
@@ -6935,29 +4742,21 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5344] = -V29T_29_27 * wtheta_27 + U_29_27 * wV_29 + V29T_29_27 * wtheta_29;  // Q_29
   J[5345] = 0.0;
   // -- second block, column theta_27 (J offsets 5346-5399) --
-  J[5346] = 0.0;
-  J[5347] = 0.0;
+  powerflow::storeZeroPair(J + 5346);
   J[5348] = 0.0;
   J[5349] = VVT_4_27 * wtheta_4 + V4U_4_27 * wV_27 - VVT_4_27 * wtheta_27;  // P_4
   J[5350] = 0.0;
   J[5351] = VVT_6_27 * wtheta_6 + V6U_6_27 * wV_27 - VVT_6_27 * wtheta_27;  // P_6
-  J[5352] = 0.0;
-  J[5353] = 0.0;
-  J[5354] = 0.0;
-  J[5355] = 0.0;
-  J[5356] = 0.0;
-  J[5357] = 0.0;
-  J[5358] = 0.0;
-  J[5359] = 0.0;
-  J[5360] = 0.0;
-  J[5361] = 0.0;
-  J[5362] = 0.0;
-  J[5363] = 0.0;
+  powerflow::storeZeroPair(J + 5352);
+  powerflow::storeZeroPair(J + 5354);
+  powerflow::storeZeroPair(J + 5356);
+  powerflow::storeZeroPair(J + 5358);
+  powerflow::storeZeroPair(J + 5360);
+  powerflow::storeZeroPair(J + 5362);
   J[5364] = 0.0;
   J[5365] = V27U_20_27 * wV_20 + VVT_20_27 * wtheta_20 + V20U_20_27 * wV_27
       - VVT_20_27 * wtheta_27;  // P_20
-  J[5366] = 0.0;
-  J[5367] = 0.0;
+  powerflow::storeZeroPair(J + 5366);
   J[5368] = V27U_23_27 * wV_23 + VVT_23_27 * wtheta_23 + V23U_23_27 * wV_27
       - VVT_23_27 * wtheta_27;  // P_23
   J[5369] = V27U_24_27 * wV_24 + VVT_24_27 * wtheta_24 + V24U_24_27 * wV_27
@@ -6972,24 +4771,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5373] = 0.0;
   J[5374] = V29U_29_27 * wV_27 - VVT_29_27 * wtheta_27 + V27U_29_27 * wV_29
       + VVT_29_27 * wtheta_29;  // P_29
-  J[5375] = 0.0;
-  J[5376] = 0.0;
-  J[5377] = 0.0;
-  J[5378] = 0.0;
-  J[5379] = 0.0;
-  J[5380] = 0.0;
-  J[5381] = 0.0;
-  J[5382] = 0.0;
-  J[5383] = 0.0;
-  J[5384] = 0.0;
-  J[5385] = 0.0;
-  J[5386] = 0.0;
-  J[5387] = 0.0;
-  J[5388] = 0.0;
+  powerflow::storeZeroPair(J + 5375);
+  powerflow::storeZeroPair(J + 5377);
+  powerflow::storeZeroPair(J + 5379);
+  powerflow::storeZeroPair(J + 5381);
+  powerflow::storeZeroPair(J + 5383);
+  powerflow::storeZeroPair(J + 5385);
+  powerflow::storeZeroPair(J + 5387);
   J[5389] = -V27T_20_27 * wV_20 + VVU_20_27 * wtheta_20 - V20T_20_27 * wV_27
       - VVU_20_27 * wtheta_27;  // Q_20
-  J[5390] = 0.0;
-  J[5391] = 0.0;
+  powerflow::storeZeroPair(J + 5390);
   J[5392] = -V27T_23_27 * wV_23 + VVU_23_27 * wtheta_23 - V23T_23_27 * wV_27
       - VVU_23_27 * wtheta_27;  // Q_23
   J[5393] = -V27T_24_27 * wV_24 + VVU_24_27 * wtheta_24 - V24T_24_27 * wV_27
@@ -7006,149 +4797,96 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + VVU_29_27 * wtheta_29;  // Q_29
   J[5399] = 0.0;
   // -- second block, column V_28 (J offsets 5400-5453) --
-  J[5400] = 0.0;
-  J[5401] = 0.0;
-  J[5402] = 0.0;
-  J[5403] = 0.0;
-  J[5404] = 0.0;
-  J[5405] = 0.0;
+  powerflow::storeZeroPair(J + 5400);
+  powerflow::storeZeroPair(J + 5402);
+  powerflow::storeZeroPair(J + 5404);
   J[5406] = 0.0;
   J[5407] = T_8_28 * wV_8 - V8U_8_28 * wtheta_8 + V8U_8_28 * wtheta_28;  // P_8
-  J[5408] = 0.0;
-  J[5409] = 0.0;
-  J[5410] = 0.0;
-  J[5411] = 0.0;
-  J[5412] = 0.0;
-  J[5413] = 0.0;
-  J[5414] = 0.0;
-  J[5415] = 0.0;
-  J[5416] = 0.0;
-  J[5417] = 0.0;
+  powerflow::storeZeroPair(J + 5408);
+  powerflow::storeZeroPair(J + 5410);
+  powerflow::storeZeroPair(J + 5412);
+  powerflow::storeZeroPair(J + 5414);
+  powerflow::storeZeroPair(J + 5416);
   J[5418] = 0.0;
   J[5419] = T_20_28 * wV_20 - V20U_20_28 * wtheta_20 + V20U_20_28 * wtheta_28;  // P_20
-  J[5420] = 0.0;
-  J[5421] = 0.0;
-  J[5422] = 0.0;
-  J[5423] = 0.0;
+  powerflow::storeZeroPair(J + 5420);
+  powerflow::storeZeroPair(J + 5422);
   J[5424] = T_25_28 * wV_25 - V25U_25_28 * wtheta_25 + V25U_25_28 * wtheta_28;  // P_25
-  J[5425] = 0.0;
-  J[5426] = 0.0;
+  powerflow::storeZeroPair(J + 5425);
   J[5427] = T_28_8 * wV_8 + V8U_28_8 * wtheta_8 + T_28_20 * wV_20 + V20U_28_20 * wtheta_20
       + T_28_25 * wV_25 + V25U_28_25 * wtheta_25 + 2.0 * G_28_28 * wV_28 - sumVU_28 * wtheta_28;  // P_28
-  J[5428] = 0.0;
-  J[5429] = 0.0;
+  powerflow::storeZeroPair(J + 5428);
   J[5430] = 0.0;
   J[5431] = U_8_28 * wV_8 + V8T_8_28 * wtheta_8 - V8T_8_28 * wtheta_28;  // Q_8
-  J[5432] = 0.0;
-  J[5433] = 0.0;
-  J[5434] = 0.0;
-  J[5435] = 0.0;
-  J[5436] = 0.0;
-  J[5437] = 0.0;
-  J[5438] = 0.0;
-  J[5439] = 0.0;
-  J[5440] = 0.0;
-  J[5441] = 0.0;
+  powerflow::storeZeroPair(J + 5432);
+  powerflow::storeZeroPair(J + 5434);
+  powerflow::storeZeroPair(J + 5436);
+  powerflow::storeZeroPair(J + 5438);
+  powerflow::storeZeroPair(J + 5440);
   J[5442] = 0.0;
   J[5443] = U_20_28 * wV_20 + V20T_20_28 * wtheta_20 - V20T_20_28 * wtheta_28;  // Q_20
-  J[5444] = 0.0;
-  J[5445] = 0.0;
-  J[5446] = 0.0;
-  J[5447] = 0.0;
+  powerflow::storeZeroPair(J + 5444);
+  powerflow::storeZeroPair(J + 5446);
   J[5448] = U_25_28 * wV_25 + V25T_25_28 * wtheta_25 - V25T_25_28 * wtheta_28;  // Q_25
-  J[5449] = 0.0;
-  J[5450] = 0.0;
+  powerflow::storeZeroPair(J + 5449);
   J[5451] = U_28_8 * wV_8 - V8T_28_8 * wtheta_8 + U_28_20 * wV_20 - V20T_28_20 * wtheta_20
       + U_28_25 * wV_25 - V25T_28_25 * wtheta_25 - 2.0 * B_28_28 * wV_28 + sumVT_28 * wtheta_28;  // Q_28
-  J[5452] = 0.0;
-  J[5453] = 0.0;
+  powerflow::storeZeroPair(J + 5452);
   // -- second block, column theta_28 (J offsets 5454-5507) --
-  J[5454] = 0.0;
-  J[5455] = 0.0;
-  J[5456] = 0.0;
-  J[5457] = 0.0;
-  J[5458] = 0.0;
-  J[5459] = 0.0;
+  powerflow::storeZeroPair(J + 5454);
+  powerflow::storeZeroPair(J + 5456);
+  powerflow::storeZeroPair(J + 5458);
   J[5460] = 0.0;
   J[5461] = V28U_8_28 * wV_8 + VVT_8_28 * wtheta_8 + V8U_8_28 * wV_28 - VVT_8_28 * wtheta_28;  // P_8
-  J[5462] = 0.0;
-  J[5463] = 0.0;
-  J[5464] = 0.0;
-  J[5465] = 0.0;
-  J[5466] = 0.0;
-  J[5467] = 0.0;
-  J[5468] = 0.0;
-  J[5469] = 0.0;
-  J[5470] = 0.0;
-  J[5471] = 0.0;
+  powerflow::storeZeroPair(J + 5462);
+  powerflow::storeZeroPair(J + 5464);
+  powerflow::storeZeroPair(J + 5466);
+  powerflow::storeZeroPair(J + 5468);
+  powerflow::storeZeroPair(J + 5470);
   J[5472] = 0.0;
   J[5473] = V28U_20_28 * wV_20 + VVT_20_28 * wtheta_20 + V20U_20_28 * wV_28
       - VVT_20_28 * wtheta_28;  // P_20
-  J[5474] = 0.0;
-  J[5475] = 0.0;
-  J[5476] = 0.0;
-  J[5477] = 0.0;
+  powerflow::storeZeroPair(J + 5474);
+  powerflow::storeZeroPair(J + 5476);
   J[5478] = V28U_25_28 * wV_25 + VVT_25_28 * wtheta_25 + V25U_25_28 * wV_28
       - VVT_25_28 * wtheta_28;  // P_25
-  J[5479] = 0.0;
-  J[5480] = 0.0;
+  powerflow::storeZeroPair(J + 5479);
   J[5481] = -V28U_28_8 * wV_8 + VVT_28_8 * wtheta_8 - V28U_28_20 * wV_20 + VVT_28_20 * wtheta_20
       - V28U_28_25 * wV_25 + VVT_28_25 * wtheta_25 - sumVU_28 * wV_28 - sumVVT_28 * wtheta_28;  // P_28
-  J[5482] = 0.0;
-  J[5483] = 0.0;
+  powerflow::storeZeroPair(J + 5482);
   J[5484] = 0.0;
   J[5485] = -V28T_8_28 * wV_8 + VVU_8_28 * wtheta_8 - V8T_8_28 * wV_28 - VVU_8_28 * wtheta_28;  // Q_8
-  J[5486] = 0.0;
-  J[5487] = 0.0;
-  J[5488] = 0.0;
-  J[5489] = 0.0;
-  J[5490] = 0.0;
-  J[5491] = 0.0;
-  J[5492] = 0.0;
-  J[5493] = 0.0;
-  J[5494] = 0.0;
-  J[5495] = 0.0;
+  powerflow::storeZeroPair(J + 5486);
+  powerflow::storeZeroPair(J + 5488);
+  powerflow::storeZeroPair(J + 5490);
+  powerflow::storeZeroPair(J + 5492);
+  powerflow::storeZeroPair(J + 5494);
   J[5496] = 0.0;
   J[5497] = -V28T_20_28 * wV_20 + VVU_20_28 * wtheta_20 - V20T_20_28 * wV_28
       - VVU_20_28 * wtheta_28;  // Q_20
-  J[5498] = 0.0;
-  J[5499] = 0.0;
-  J[5500] = 0.0;
-  J[5501] = 0.0;
+  powerflow::storeZeroPair(J + 5498);
+  powerflow::storeZeroPair(J + 5500);
   J[5502] = -V28T_25_28 * wV_25 + VVU_25_28 * wtheta_25 - V25T_25_28 * wV_28
       - VVU_25_28 * wtheta_28;  // Q_25
-  J[5503] = 0.0;
-  J[5504] = 0.0;
+  powerflow::storeZeroPair(J + 5503);
   J[5505] = V28T_28_8 * wV_8 + VVU_28_8 * wtheta_8 + V28T_28_20 * wV_20 + VVU_28_20 * wtheta_20
       + V28T_28_25 * wV_25 + VVU_28_25 * wtheta_25 + sumVT_28 * wV_28 - sumVVU_28 * wtheta_28;  // Q_28
-  J[5506] = 0.0;
-  J[5507] = 0.0;
+  powerflow::storeZeroPair(J + 5506);
   // -- second block, column V_29 (J offsets 5508-5561) --
-  J[5508] = 0.0;
-  J[5509] = 0.0;
-  J[5510] = 0.0;
-  J[5511] = 0.0;
+  powerflow::storeZeroPair(J + 5508);
+  powerflow::storeZeroPair(J + 5510);
   J[5512] = 0.0;
   J[5513] = -V6U_6_29 * wtheta_6 + V6U_6_29 * wtheta_29;  // P_6
-  J[5514] = 0.0;
-  J[5515] = 0.0;
-  J[5516] = 0.0;
-  J[5517] = 0.0;
-  J[5518] = 0.0;
-  J[5519] = 0.0;
-  J[5520] = 0.0;
-  J[5521] = 0.0;
-  J[5522] = 0.0;
-  J[5523] = 0.0;
+  powerflow::storeZeroPair(J + 5514);
+  powerflow::storeZeroPair(J + 5516);
+  powerflow::storeZeroPair(J + 5518);
+  powerflow::storeZeroPair(J + 5520);
+  powerflow::storeZeroPair(J + 5522);
   J[5524] = T_17_29 * wV_17 - V17U_17_29 * wtheta_17 + V17U_17_29 * wtheta_29;  // P_17
-  J[5525] = 0.0;
-  J[5526] = 0.0;
-  J[5527] = 0.0;
-  J[5528] = 0.0;
-  J[5529] = 0.0;
-  J[5530] = 0.0;
-  J[5531] = 0.0;
-  J[5532] = 0.0;
+  powerflow::storeZeroPair(J + 5525);
+  powerflow::storeZeroPair(J + 5527);
+  powerflow::storeZeroPair(J + 5529);
+  powerflow::storeZeroPair(J + 5531);
   J[5533] = 0.0;
   J[5534] = T_27_29 * wV_27 - V27U_27_29 * wtheta_27 + V27U_27_29 * wtheta_29;  // P_27
   J[5535] = 0.0;
@@ -7156,25 +4894,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + V27U_29_27 * wtheta_27 + 2.0 * G_29_29 * wV_29 - sumVU_29 * wtheta_29 + T_29_30 * wV_30
       + V30U_29_30 * wtheta_30;  // P_29
   J[5537] = V30U_30_29 * wtheta_29 + T_30_29 * wV_30 - V30U_30_29 * wtheta_30;  // P_30
-  J[5538] = 0.0;
-  J[5539] = 0.0;
-  J[5540] = 0.0;
-  J[5541] = 0.0;
-  J[5542] = 0.0;
-  J[5543] = 0.0;
-  J[5544] = 0.0;
-  J[5545] = 0.0;
-  J[5546] = 0.0;
-  J[5547] = 0.0;
+  powerflow::storeZeroPair(J + 5538);
+  powerflow::storeZeroPair(J + 5540);
+  powerflow::storeZeroPair(J + 5542);
+  powerflow::storeZeroPair(J + 5544);
+  powerflow::storeZeroPair(J + 5546);
   J[5548] = U_17_29 * wV_17 + V17T_17_29 * wtheta_17 - V17T_17_29 * wtheta_29;  // Q_17
-  J[5549] = 0.0;
-  J[5550] = 0.0;
-  J[5551] = 0.0;
-  J[5552] = 0.0;
-  J[5553] = 0.0;
-  J[5554] = 0.0;
-  J[5555] = 0.0;
-  J[5556] = 0.0;
+  powerflow::storeZeroPair(J + 5549);
+  powerflow::storeZeroPair(J + 5551);
+  powerflow::storeZeroPair(J + 5553);
+  powerflow::storeZeroPair(J + 5555);
   J[5557] = 0.0;
   J[5558] = U_27_29 * wV_27 + V27T_27_29 * wtheta_27 - V27T_27_29 * wtheta_29;  // Q_27
   J[5559] = 0.0;
@@ -7183,32 +4912,21 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       - V30T_29_30 * wtheta_30;  // Q_29
   J[5561] = -V30T_30_29 * wtheta_29 + U_30_29 * wV_30 + V30T_30_29 * wtheta_30;  // Q_30
   // -- second block, column theta_29 (J offsets 5562-5615) --
-  J[5562] = 0.0;
-  J[5563] = 0.0;
-  J[5564] = 0.0;
-  J[5565] = 0.0;
+  powerflow::storeZeroPair(J + 5562);
+  powerflow::storeZeroPair(J + 5564);
   J[5566] = 0.0;
   J[5567] = VVT_6_29 * wtheta_6 + V6U_6_29 * wV_29 - VVT_6_29 * wtheta_29;  // P_6
-  J[5568] = 0.0;
-  J[5569] = 0.0;
-  J[5570] = 0.0;
-  J[5571] = 0.0;
-  J[5572] = 0.0;
-  J[5573] = 0.0;
-  J[5574] = 0.0;
-  J[5575] = 0.0;
-  J[5576] = 0.0;
-  J[5577] = 0.0;
+  powerflow::storeZeroPair(J + 5568);
+  powerflow::storeZeroPair(J + 5570);
+  powerflow::storeZeroPair(J + 5572);
+  powerflow::storeZeroPair(J + 5574);
+  powerflow::storeZeroPair(J + 5576);
   J[5578] = V29U_17_29 * wV_17 + VVT_17_29 * wtheta_17 + V17U_17_29 * wV_29
       - VVT_17_29 * wtheta_29;  // P_17
-  J[5579] = 0.0;
-  J[5580] = 0.0;
-  J[5581] = 0.0;
-  J[5582] = 0.0;
-  J[5583] = 0.0;
-  J[5584] = 0.0;
-  J[5585] = 0.0;
-  J[5586] = 0.0;
+  powerflow::storeZeroPair(J + 5579);
+  powerflow::storeZeroPair(J + 5581);
+  powerflow::storeZeroPair(J + 5583);
+  powerflow::storeZeroPair(J + 5585);
   J[5587] = 0.0;
   J[5588] = V29U_27_29 * wV_27 + VVT_27_29 * wtheta_27 + V27U_27_29 * wV_29
       - VVT_27_29 * wtheta_29;  // P_27
@@ -7218,26 +4936,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + VVT_29_30 * wtheta_30;  // P_29
   J[5591] = V30U_30_29 * wV_29 - VVT_30_29 * wtheta_29 + V29U_30_29 * wV_30
       + VVT_30_29 * wtheta_30;  // P_30
-  J[5592] = 0.0;
-  J[5593] = 0.0;
-  J[5594] = 0.0;
-  J[5595] = 0.0;
-  J[5596] = 0.0;
-  J[5597] = 0.0;
-  J[5598] = 0.0;
-  J[5599] = 0.0;
-  J[5600] = 0.0;
-  J[5601] = 0.0;
+  powerflow::storeZeroPair(J + 5592);
+  powerflow::storeZeroPair(J + 5594);
+  powerflow::storeZeroPair(J + 5596);
+  powerflow::storeZeroPair(J + 5598);
+  powerflow::storeZeroPair(J + 5600);
   J[5602] = -V29T_17_29 * wV_17 + VVU_17_29 * wtheta_17 - V17T_17_29 * wV_29
       - VVU_17_29 * wtheta_29;  // Q_17
-  J[5603] = 0.0;
-  J[5604] = 0.0;
-  J[5605] = 0.0;
-  J[5606] = 0.0;
-  J[5607] = 0.0;
-  J[5608] = 0.0;
-  J[5609] = 0.0;
-  J[5610] = 0.0;
+  powerflow::storeZeroPair(J + 5603);
+  powerflow::storeZeroPair(J + 5605);
+  powerflow::storeZeroPair(J + 5607);
+  powerflow::storeZeroPair(J + 5609);
   J[5611] = 0.0;
   J[5612] = -V29T_27_29 * wV_27 + VVU_27_29 * wtheta_27 - V27T_27_29 * wV_29
       - VVU_27_29 * wtheta_29;  // Q_27
@@ -7250,115 +4959,67 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   // -- second block, column V_30 (J offsets 5616-5669) --
   const double V1U_1_30 = V_1 * U_1_30;
   J[5616] = V1U_1_30 * wtheta_30;  // P_1
-  J[5617] = 0.0;
-  J[5618] = 0.0;
-  J[5619] = 0.0;
-  J[5620] = 0.0;
-  J[5621] = 0.0;
-  J[5622] = 0.0;
-  J[5623] = 0.0;
-  J[5624] = 0.0;
-  J[5625] = 0.0;
-  J[5626] = 0.0;
-  J[5627] = 0.0;
-  J[5628] = 0.0;
-  J[5629] = 0.0;
-  J[5630] = 0.0;
-  J[5631] = 0.0;
-  J[5632] = 0.0;
-  J[5633] = 0.0;
-  J[5634] = 0.0;
-  J[5635] = 0.0;
-  J[5636] = 0.0;
-  J[5637] = 0.0;
-  J[5638] = 0.0;
-  J[5639] = 0.0;
-  J[5640] = 0.0;
-  J[5641] = 0.0;
-  J[5642] = 0.0;
+  powerflow::storeZeroPair(J + 5617);
+  powerflow::storeZeroPair(J + 5619);
+  powerflow::storeZeroPair(J + 5621);
+  powerflow::storeZeroPair(J + 5623);
+  powerflow::storeZeroPair(J + 5625);
+  powerflow::storeZeroPair(J + 5627);
+  powerflow::storeZeroPair(J + 5629);
+  powerflow::storeZeroPair(J + 5631);
+  powerflow::storeZeroPair(J + 5633);
+  powerflow::storeZeroPair(J + 5635);
+  powerflow::storeZeroPair(J + 5637);
+  powerflow::storeZeroPair(J + 5639);
+  powerflow::storeZeroPair(J + 5641);
   J[5643] = 0.0;
   J[5644] = T_29_30 * wV_29 - V29U_29_30 * wtheta_29 + V29U_29_30 * wtheta_30;  // P_29
   J[5645] = T_30_29 * wV_29 + V29U_30_29 * wtheta_29 + 2.0 * G_30_30 * wV_30
       - sumVU_30 * wtheta_30;  // P_30
-  J[5646] = 0.0;
-  J[5647] = 0.0;
-  J[5648] = 0.0;
-  J[5649] = 0.0;
-  J[5650] = 0.0;
-  J[5651] = 0.0;
-  J[5652] = 0.0;
-  J[5653] = 0.0;
-  J[5654] = 0.0;
-  J[5655] = 0.0;
-  J[5656] = 0.0;
-  J[5657] = 0.0;
-  J[5658] = 0.0;
-  J[5659] = 0.0;
-  J[5660] = 0.0;
-  J[5661] = 0.0;
-  J[5662] = 0.0;
-  J[5663] = 0.0;
-  J[5664] = 0.0;
-  J[5665] = 0.0;
-  J[5666] = 0.0;
-  J[5667] = 0.0;
+  powerflow::storeZeroPair(J + 5646);
+  powerflow::storeZeroPair(J + 5648);
+  powerflow::storeZeroPair(J + 5650);
+  powerflow::storeZeroPair(J + 5652);
+  powerflow::storeZeroPair(J + 5654);
+  powerflow::storeZeroPair(J + 5656);
+  powerflow::storeZeroPair(J + 5658);
+  powerflow::storeZeroPair(J + 5660);
+  powerflow::storeZeroPair(J + 5662);
+  powerflow::storeZeroPair(J + 5664);
+  powerflow::storeZeroPair(J + 5666);
   J[5668] = U_29_30 * wV_29 + V29T_29_30 * wtheta_29 - V29T_29_30 * wtheta_30;  // Q_29
   J[5669] = U_30_29 * wV_29 - V29T_30_29 * wtheta_29 - 2.0 * B_30_30 * wV_30
       + sumVT_30 * wtheta_30;  // Q_30
   // -- second block, column theta_30 (J offsets 5670-5723) --
   J[5670] = V1U_1_30 * wV_30 - VVT_1_30 * wtheta_30;  // P_1
-  J[5671] = 0.0;
-  J[5672] = 0.0;
-  J[5673] = 0.0;
-  J[5674] = 0.0;
-  J[5675] = 0.0;
-  J[5676] = 0.0;
-  J[5677] = 0.0;
-  J[5678] = 0.0;
-  J[5679] = 0.0;
-  J[5680] = 0.0;
-  J[5681] = 0.0;
-  J[5682] = 0.0;
-  J[5683] = 0.0;
-  J[5684] = 0.0;
-  J[5685] = 0.0;
-  J[5686] = 0.0;
-  J[5687] = 0.0;
-  J[5688] = 0.0;
-  J[5689] = 0.0;
-  J[5690] = 0.0;
-  J[5691] = 0.0;
-  J[5692] = 0.0;
-  J[5693] = 0.0;
-  J[5694] = 0.0;
-  J[5695] = 0.0;
-  J[5696] = 0.0;
+  powerflow::storeZeroPair(J + 5671);
+  powerflow::storeZeroPair(J + 5673);
+  powerflow::storeZeroPair(J + 5675);
+  powerflow::storeZeroPair(J + 5677);
+  powerflow::storeZeroPair(J + 5679);
+  powerflow::storeZeroPair(J + 5681);
+  powerflow::storeZeroPair(J + 5683);
+  powerflow::storeZeroPair(J + 5685);
+  powerflow::storeZeroPair(J + 5687);
+  powerflow::storeZeroPair(J + 5689);
+  powerflow::storeZeroPair(J + 5691);
+  powerflow::storeZeroPair(J + 5693);
+  powerflow::storeZeroPair(J + 5695);
   J[5697] = 0.0;
   J[5698] = V30U_29_30 * wV_29 + VVT_29_30 * wtheta_29 + V29U_29_30 * wV_30
       - VVT_29_30 * wtheta_30;  // P_29
   J[5699] = -V30U_30_29 * wV_29 + VVT_30_29 * wtheta_29 - sumVU_30 * wV_30 - sumVVT_30 * wtheta_30;  // P_30
-  J[5700] = 0.0;
-  J[5701] = 0.0;
-  J[5702] = 0.0;
-  J[5703] = 0.0;
-  J[5704] = 0.0;
-  J[5705] = 0.0;
-  J[5706] = 0.0;
-  J[5707] = 0.0;
-  J[5708] = 0.0;
-  J[5709] = 0.0;
-  J[5710] = 0.0;
-  J[5711] = 0.0;
-  J[5712] = 0.0;
-  J[5713] = 0.0;
-  J[5714] = 0.0;
-  J[5715] = 0.0;
-  J[5716] = 0.0;
-  J[5717] = 0.0;
-  J[5718] = 0.0;
-  J[5719] = 0.0;
-  J[5720] = 0.0;
-  J[5721] = 0.0;
+  powerflow::storeZeroPair(J + 5700);
+  powerflow::storeZeroPair(J + 5702);
+  powerflow::storeZeroPair(J + 5704);
+  powerflow::storeZeroPair(J + 5706);
+  powerflow::storeZeroPair(J + 5708);
+  powerflow::storeZeroPair(J + 5710);
+  powerflow::storeZeroPair(J + 5712);
+  powerflow::storeZeroPair(J + 5714);
+  powerflow::storeZeroPair(J + 5716);
+  powerflow::storeZeroPair(J + 5718);
+  powerflow::storeZeroPair(J + 5720);
   J[5722] = -V30T_29_30 * wV_29 + VVU_29_30 * wtheta_29 - V29T_29_30 * wV_30
       - VVU_29_30 * wtheta_30;  // Q_29
   J[5723] = V30T_30_29 * wV_29 + VVU_30_29 * wtheta_29 + sumVT_30 * wV_30 - sumVVU_30 * wtheta_30;  // Q_30

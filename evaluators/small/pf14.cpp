@@ -31,6 +31,7 @@
 #include <cmath>
 
 #include "evaluators/common/dense_entry.h"
+#include "evaluators/common/structural_zeros.h"
 #include "evaluators/small/pf14.h"
 
 namespace pf14 {
@@ -467,25 +468,18 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_3_2 = G_3_2 * s_3_2 - B_3_2 * c_3_2;
   const double VVU_3_2 = VV_2_3 * U_3_2;
   J[2] = VVU_3_2;  // P_3
-  J[3] = 0.0;
-  J[4] = 0.0;
+  powerflow::storeZeroPair(J + 3);
   J[5] = VVU_6_2;  // P_6
   J[6] = VVU_7_2;  // P_7
-  J[7] = 0.0;
-  J[8] = 0.0;
-  J[9] = 0.0;
-  J[10] = 0.0;
-  J[11] = 0.0;
-  J[12] = 0.0;
+  powerflow::storeZeroPair(J + 7);
+  powerflow::storeZeroPair(J + 9);
+  powerflow::storeZeroPair(J + 11);
   J[13] = 0.0;
   J[14] = -VVT_6_2;  // Q_6
   J[15] = -VVT_7_2;  // Q_7
-  J[16] = 0.0;
-  J[17] = 0.0;
-  J[18] = 0.0;
-  J[19] = 0.0;
-  J[20] = 0.0;
-  J[21] = 0.0;
+  powerflow::storeZeroPair(J + 16);
+  powerflow::storeZeroPair(J + 18);
+  powerflow::storeZeroPair(J + 20);
   J[22] = 0.0;
   // -- first block, column theta_3 (J offsets 23-45) --
   J[23] = 0.0;
@@ -494,29 +488,19 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double VVU_3_6 = VV_3_6 * U_3_6;
   const double sumVVU_3 = VVU_3_2 + VVU_3_6;
   J[25] = -sumVVU_3;  // P_3
-  J[26] = 0.0;
-  J[27] = 0.0;
+  powerflow::storeZeroPair(J + 26);
   J[28] = VVU_6_3;  // P_6
-  J[29] = 0.0;
-  J[30] = 0.0;
-  J[31] = 0.0;
-  J[32] = 0.0;
-  J[33] = 0.0;
-  J[34] = 0.0;
-  J[35] = 0.0;
-  J[36] = 0.0;
+  powerflow::storeZeroPair(J + 29);
+  powerflow::storeZeroPair(J + 31);
+  powerflow::storeZeroPair(J + 33);
+  powerflow::storeZeroPair(J + 35);
   J[37] = -VVT_6_3;  // Q_6
-  J[38] = 0.0;
-  J[39] = 0.0;
-  J[40] = 0.0;
-  J[41] = 0.0;
-  J[42] = 0.0;
-  J[43] = 0.0;
-  J[44] = 0.0;
-  J[45] = 0.0;
+  powerflow::storeZeroPair(J + 38);
+  powerflow::storeZeroPair(J + 40);
+  powerflow::storeZeroPair(J + 42);
+  powerflow::storeZeroPair(J + 44);
   // -- first block, column theta_4 (J offsets 46-68) --
-  J[46] = 0.0;
-  J[47] = 0.0;
+  powerflow::storeZeroPair(J + 46);
   J[48] = 0.0;
   const double U_4_7 = G_4_7 * s_4_7 - B_4_7 * c_4_7;
   const double VVU_4_7 = VV_4_7 * U_4_7;
@@ -528,59 +512,44 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double VVU_4_13 = VV_4_13 * U_4_13;
   const double sumVVU_4 = VVU_4_7 + VVU_4_11 + VVU_4_12 + VVU_4_13;
   J[49] = -sumVVU_4;  // P_4
-  J[50] = 0.0;
-  J[51] = 0.0;
+  powerflow::storeZeroPair(J + 50);
   J[52] = VVU_7_4;  // P_7
-  J[53] = 0.0;
-  J[54] = 0.0;
+  powerflow::storeZeroPair(J + 53);
   J[55] = 0.0;
   J[56] = VVU_11_4;  // P_11
   J[57] = VVU_12_4;  // P_12
   J[58] = VVU_13_4;  // P_13
-  J[59] = 0.0;
-  J[60] = 0.0;
+  powerflow::storeZeroPair(J + 59);
   J[61] = -VVT_7_4;  // Q_7
-  J[62] = 0.0;
-  J[63] = 0.0;
+  powerflow::storeZeroPair(J + 62);
   J[64] = 0.0;
   J[65] = -VVT_11_4;  // Q_11
   J[66] = -VVT_12_4;  // Q_12
   J[67] = -VVT_13_4;  // Q_13
   J[68] = 0.0;
   // -- first block, column theta_5 (J offsets 69-91) --
-  J[69] = 0.0;
-  J[70] = 0.0;
-  J[71] = 0.0;
-  J[72] = 0.0;
+  powerflow::storeZeroPair(J + 69);
+  powerflow::storeZeroPair(J + 71);
   const double U_5_8 = -G_5_8 * s_8_5 - B_5_8 * c_8_5;
   const double VVU_5_8 = VV_5_8 * U_5_8;
   J[73] = -VVU_5_8;  // P_5
-  J[74] = 0.0;
-  J[75] = 0.0;
+  powerflow::storeZeroPair(J + 74);
   J[76] = VVU_8_5;  // P_8
-  J[77] = 0.0;
-  J[78] = 0.0;
-  J[79] = 0.0;
-  J[80] = 0.0;
-  J[81] = 0.0;
-  J[82] = 0.0;
-  J[83] = 0.0;
-  J[84] = 0.0;
+  powerflow::storeZeroPair(J + 77);
+  powerflow::storeZeroPair(J + 79);
+  powerflow::storeZeroPair(J + 81);
+  powerflow::storeZeroPair(J + 83);
   J[85] = -VVT_8_5;  // Q_8
-  J[86] = 0.0;
-  J[87] = 0.0;
-  J[88] = 0.0;
-  J[89] = 0.0;
-  J[90] = 0.0;
-  J[91] = 0.0;
+  powerflow::storeZeroPair(J + 86);
+  powerflow::storeZeroPair(J + 88);
+  powerflow::storeZeroPair(J + 90);
   // -- first block, column V_6 (J offsets 92-114) --
   J[92] = 0.0;
   const double V2T_2_6 = V_2 * T_2_6;
   J[93] = V2T_2_6;  // P_2
   const double V3T_3_6 = V_3 * T_3_6;
   J[94] = V3T_3_6;  // P_3
-  J[95] = 0.0;
-  J[96] = 0.0;
+  powerflow::storeZeroPair(J + 95);
   const double V2T_6_2 = V_2 * T_6_2;
   const double V3T_6_3 = V_3 * T_6_3;
   const double V7T_6_7 = V_7 * T_6_7;
@@ -594,10 +563,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[99] = V8T_8_6;  // P_8
   const double V9T_9_6 = V_9 * T_9_6;
   J[100] = V9T_9_6;  // P_9
-  J[101] = 0.0;
-  J[102] = 0.0;
-  J[103] = 0.0;
-  J[104] = 0.0;
+  powerflow::storeZeroPair(J + 101);
+  powerflow::storeZeroPair(J + 103);
   J[105] = 0.0;
   const double V2U_6_2 = V_2 * U_6_2;
   const double V3U_6_3 = V_3 * U_6_3;
@@ -612,34 +579,27 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[108] = V8U_8_6;  // Q_8
   const double V9U_9_6 = V_9 * U_9_6;
   J[109] = V9U_9_6;  // Q_9
-  J[110] = 0.0;
-  J[111] = 0.0;
-  J[112] = 0.0;
-  J[113] = 0.0;
+  powerflow::storeZeroPair(J + 110);
+  powerflow::storeZeroPair(J + 112);
   J[114] = 0.0;
   // -- first block, column theta_6 (J offsets 115-137) --
   J[115] = 0.0;
   J[116] = VVU_2_6;  // P_2
   J[117] = VVU_3_6;  // P_3
-  J[118] = 0.0;
-  J[119] = 0.0;
+  powerflow::storeZeroPair(J + 118);
   J[120] = -sumVVU_6;  // P_6
   J[121] = VVU_7_6;  // P_7
   J[122] = VVU_8_6;  // P_8
   J[123] = VVU_9_6;  // P_9
-  J[124] = 0.0;
-  J[125] = 0.0;
-  J[126] = 0.0;
-  J[127] = 0.0;
+  powerflow::storeZeroPair(J + 124);
+  powerflow::storeZeroPair(J + 126);
   J[128] = 0.0;
   J[129] = sumVVT_6;  // Q_6
   J[130] = -VVT_7_6;  // Q_7
   J[131] = -VVT_8_6;  // Q_8
   J[132] = -VVT_9_6;  // Q_9
-  J[133] = 0.0;
-  J[134] = 0.0;
-  J[135] = 0.0;
-  J[136] = 0.0;
+  powerflow::storeZeroPair(J + 133);
+  powerflow::storeZeroPair(J + 135);
   J[137] = 0.0;
   // -- first block, column V_7 (J offsets 138-160) --
   const double V1T_1_7 = V_1 * T_1_7;
@@ -658,12 +618,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V6T_7_6 = V_6 * T_7_6;
   const double sumVT_7 = V1T_7_1 + V2T_7_2 + V4T_7_4 + V6T_7_6;
   J[144] = 2.0 * V_7 * G_7_7 + sumVT_7;  // P_7
-  J[145] = 0.0;
-  J[146] = 0.0;
-  J[147] = 0.0;
-  J[148] = 0.0;
-  J[149] = 0.0;
-  J[150] = 0.0;
+  powerflow::storeZeroPair(J + 145);
+  powerflow::storeZeroPair(J + 147);
+  powerflow::storeZeroPair(J + 149);
   J[151] = 0.0;
   const double V6U_6_7 = V_6 * U_6_7;
   J[152] = V6U_6_7;  // Q_6
@@ -673,12 +630,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V6U_7_6 = V_6 * U_7_6;
   const double sumVU_7 = V1U_7_1 + V2U_7_2 + V4U_7_4 + V6U_7_6;
   J[153] = -2.0 * V_7 * B_7_7 + sumVU_7;  // Q_7
-  J[154] = 0.0;
-  J[155] = 0.0;
-  J[156] = 0.0;
-  J[157] = 0.0;
-  J[158] = 0.0;
-  J[159] = 0.0;
+  powerflow::storeZeroPair(J + 154);
+  powerflow::storeZeroPair(J + 156);
+  powerflow::storeZeroPair(J + 158);
   J[160] = 0.0;
   // -- first block, column theta_7 (J offsets 161-183) --
   const double U_1_7 = -G_1_7 * s_7_1 - B_1_7 * c_7_1;
@@ -690,27 +644,19 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[165] = 0.0;
   J[166] = VVU_6_7;  // P_6
   J[167] = -sumVVU_7;  // P_7
-  J[168] = 0.0;
-  J[169] = 0.0;
-  J[170] = 0.0;
-  J[171] = 0.0;
-  J[172] = 0.0;
-  J[173] = 0.0;
+  powerflow::storeZeroPair(J + 168);
+  powerflow::storeZeroPair(J + 170);
+  powerflow::storeZeroPair(J + 172);
   J[174] = 0.0;
   J[175] = -VVT_6_7;  // Q_6
   J[176] = sumVVT_7;  // Q_7
-  J[177] = 0.0;
-  J[178] = 0.0;
-  J[179] = 0.0;
-  J[180] = 0.0;
-  J[181] = 0.0;
-  J[182] = 0.0;
+  powerflow::storeZeroPair(J + 177);
+  powerflow::storeZeroPair(J + 179);
+  powerflow::storeZeroPair(J + 181);
   J[183] = 0.0;
   // -- first block, column V_8 (J offsets 184-206) --
-  J[184] = 0.0;
-  J[185] = 0.0;
-  J[186] = 0.0;
-  J[187] = 0.0;
+  powerflow::storeZeroPair(J + 184);
+  powerflow::storeZeroPair(J + 186);
   const double V5T_5_8 = V_5 * T_5_8;
   J[188] = V5T_5_8;  // P_5
   const double V6T_6_8 = V_6 * T_6_8;
@@ -723,10 +669,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[191] = 2.0 * V_8 * G_8_8 + sumVT_8;  // P_8
   const double V9T_9_8 = V_9 * T_9_8;
   J[192] = V9T_9_8;  // P_9
-  J[193] = 0.0;
-  J[194] = 0.0;
-  J[195] = 0.0;
-  J[196] = 0.0;
+  powerflow::storeZeroPair(J + 193);
+  powerflow::storeZeroPair(J + 195);
   J[197] = 0.0;
   const double V6U_6_8 = V_6 * U_6_8;
   J[198] = V6U_6_8;  // Q_6
@@ -738,40 +682,30 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[200] = -2.0 * V_8 * B_8_8 + sumVU_8;  // Q_8
   const double V9U_9_8 = V_9 * U_9_8;
   J[201] = V9U_9_8;  // Q_9
-  J[202] = 0.0;
-  J[203] = 0.0;
-  J[204] = 0.0;
-  J[205] = 0.0;
+  powerflow::storeZeroPair(J + 202);
+  powerflow::storeZeroPair(J + 204);
   J[206] = 0.0;
   // -- first block, column theta_8 (J offsets 207-229) --
-  J[207] = 0.0;
-  J[208] = 0.0;
-  J[209] = 0.0;
-  J[210] = 0.0;
+  powerflow::storeZeroPair(J + 207);
+  powerflow::storeZeroPair(J + 209);
   J[211] = -J[73];  // P_5
   J[212] = VVU_6_8;  // P_6
   J[213] = 0.0;
   J[214] = -sumVVU_8;  // P_8
   J[215] = VVU_9_8;  // P_9
-  J[216] = 0.0;
-  J[217] = 0.0;
-  J[218] = 0.0;
-  J[219] = 0.0;
+  powerflow::storeZeroPair(J + 216);
+  powerflow::storeZeroPair(J + 218);
   J[220] = 0.0;
   J[221] = -VVT_6_8;  // Q_6
   J[222] = 0.0;
   J[223] = sumVVT_8;  // Q_8
   J[224] = -VVT_9_8;  // Q_9
-  J[225] = 0.0;
-  J[226] = 0.0;
-  J[227] = 0.0;
-  J[228] = 0.0;
+  powerflow::storeZeroPair(J + 225);
+  powerflow::storeZeroPair(J + 227);
   J[229] = 0.0;
   // -- first block, column V_9 (J offsets 230-252) --
-  J[230] = 0.0;
-  J[231] = 0.0;
-  J[232] = 0.0;
-  J[233] = 0.0;
+  powerflow::storeZeroPair(J + 230);
+  powerflow::storeZeroPair(J + 232);
   J[234] = 0.0;
   const double V6T_6_9 = V_6 * T_6_9;
   J[235] = V6T_6_9;  // P_6
@@ -786,8 +720,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[238] = 2.0 * V_9 * G_9_9 + sumVT_9;  // P_9
   const double V10T_10_9 = V_10 * T_10_9;
   J[239] = V10T_10_9;  // P_10
-  J[240] = 0.0;
-  J[241] = 0.0;
+  powerflow::storeZeroPair(J + 240);
   J[242] = 0.0;
   const double V14T_14_9 = V_14 * T_14_9;
   J[243] = V14T_14_9;  // P_14
@@ -804,24 +737,20 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[247] = -2.0 * V_9 * B_9_9 + sumVU_9;  // Q_9
   const double V10U_10_9 = V_10 * U_10_9;
   J[248] = V10U_10_9;  // Q_10
-  J[249] = 0.0;
-  J[250] = 0.0;
+  powerflow::storeZeroPair(J + 249);
   J[251] = 0.0;
   const double V14U_14_9 = V_14 * U_14_9;
   J[252] = V14U_14_9;  // Q_14
   // -- first block, column theta_9 (J offsets 253-275) --
-  J[253] = 0.0;
-  J[254] = 0.0;
-  J[255] = 0.0;
-  J[256] = 0.0;
+  powerflow::storeZeroPair(J + 253);
+  powerflow::storeZeroPair(J + 255);
   J[257] = 0.0;
   J[258] = VVU_6_9;  // P_6
   J[259] = 0.0;
   J[260] = VVU_8_9;  // P_8
   J[261] = -sumVVU_9;  // P_9
   J[262] = VVU_10_9;  // P_10
-  J[263] = 0.0;
-  J[264] = 0.0;
+  powerflow::storeZeroPair(J + 263);
   J[265] = 0.0;
   J[266] = VVU_14_9;  // P_14
   J[267] = -VVT_6_9;  // Q_6
@@ -829,19 +758,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[269] = -VVT_8_9;  // Q_8
   J[270] = sumVVT_9;  // Q_9
   J[271] = -VVT_10_9;  // Q_10
-  J[272] = 0.0;
-  J[273] = 0.0;
+  powerflow::storeZeroPair(J + 272);
   J[274] = 0.0;
   J[275] = -VVT_14_9;  // Q_14
   // -- first block, column V_10 (J offsets 276-298) --
-  J[276] = 0.0;
-  J[277] = 0.0;
-  J[278] = 0.0;
-  J[279] = 0.0;
-  J[280] = 0.0;
-  J[281] = 0.0;
-  J[282] = 0.0;
-  J[283] = 0.0;
+  powerflow::storeZeroPair(J + 276);
+  powerflow::storeZeroPair(J + 278);
+  powerflow::storeZeroPair(J + 280);
+  powerflow::storeZeroPair(J + 282);
   const double V9T_9_10 = V_9 * T_9_10;
   J[284] = V9T_9_10;  // P_9
   const double V9T_10_9 = V_9 * T_10_9;
@@ -850,12 +774,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[285] = 2.0 * V_10 * G_10_10 + sumVT_10;  // P_10
   const double V11T_11_10 = V_11 * T_11_10;
   J[286] = V11T_11_10;  // P_11
-  J[287] = 0.0;
-  J[288] = 0.0;
-  J[289] = 0.0;
-  J[290] = 0.0;
-  J[291] = 0.0;
-  J[292] = 0.0;
+  powerflow::storeZeroPair(J + 287);
+  powerflow::storeZeroPair(J + 289);
+  powerflow::storeZeroPair(J + 291);
   const double V9U_9_10 = V_9 * U_9_10;
   J[293] = V9U_9_10;  // Q_9
   const double V9U_10_9 = V_9 * U_10_9;
@@ -864,43 +785,31 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[294] = -2.0 * V_10 * B_10_10 + sumVU_10;  // Q_10
   const double V11U_11_10 = V_11 * U_11_10;
   J[295] = V11U_11_10;  // Q_11
-  J[296] = 0.0;
-  J[297] = 0.0;
+  powerflow::storeZeroPair(J + 296);
   J[298] = 0.0;
   // -- first block, column theta_10 (J offsets 299-321) --
-  J[299] = 0.0;
-  J[300] = 0.0;
-  J[301] = 0.0;
-  J[302] = 0.0;
-  J[303] = 0.0;
-  J[304] = 0.0;
-  J[305] = 0.0;
-  J[306] = 0.0;
+  powerflow::storeZeroPair(J + 299);
+  powerflow::storeZeroPair(J + 301);
+  powerflow::storeZeroPair(J + 303);
+  powerflow::storeZeroPair(J + 305);
   J[307] = VVU_9_10;  // P_9
   J[308] = -sumVVU_10;  // P_10
   J[309] = VVU_11_10;  // P_11
-  J[310] = 0.0;
-  J[311] = 0.0;
-  J[312] = 0.0;
-  J[313] = 0.0;
-  J[314] = 0.0;
-  J[315] = 0.0;
+  powerflow::storeZeroPair(J + 310);
+  powerflow::storeZeroPair(J + 312);
+  powerflow::storeZeroPair(J + 314);
   J[316] = -VVT_9_10;  // Q_9
   J[317] = sumVVT_10;  // Q_10
   J[318] = -VVT_11_10;  // Q_11
-  J[319] = 0.0;
-  J[320] = 0.0;
+  powerflow::storeZeroPair(J + 319);
   J[321] = 0.0;
   // -- first block, column V_11 (J offsets 322-344) --
-  J[322] = 0.0;
-  J[323] = 0.0;
+  powerflow::storeZeroPair(J + 322);
   J[324] = 0.0;
   const double V4T_4_11 = V_4 * T_4_11;
   J[325] = V4T_4_11;  // P_4
-  J[326] = 0.0;
-  J[327] = 0.0;
-  J[328] = 0.0;
-  J[329] = 0.0;
+  powerflow::storeZeroPair(J + 326);
+  powerflow::storeZeroPair(J + 328);
   J[330] = 0.0;
   const double V10T_10_11 = V_10 * T_10_11;
   J[331] = V10T_10_11;  // P_10
@@ -908,12 +817,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V10T_11_10 = V_10 * T_11_10;
   const double sumVT_11 = V4T_11_4 + V10T_11_10;
   J[332] = 2.0 * V_11 * G_11_11 + sumVT_11;  // P_11
-  J[333] = 0.0;
-  J[334] = 0.0;
-  J[335] = 0.0;
-  J[336] = 0.0;
-  J[337] = 0.0;
-  J[338] = 0.0;
+  powerflow::storeZeroPair(J + 333);
+  powerflow::storeZeroPair(J + 335);
+  powerflow::storeZeroPair(J + 337);
   J[339] = 0.0;
   const double V10U_10_11 = V_10 * U_10_11;
   J[340] = V10U_10_11;  // Q_10
@@ -921,45 +827,33 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V10U_11_10 = V_10 * U_11_10;
   const double sumVU_11 = V4U_11_4 + V10U_11_10;
   J[341] = -2.0 * V_11 * B_11_11 + sumVU_11;  // Q_11
-  J[342] = 0.0;
-  J[343] = 0.0;
+  powerflow::storeZeroPair(J + 342);
   J[344] = 0.0;
   // -- first block, column theta_11 (J offsets 345-367) --
-  J[345] = 0.0;
-  J[346] = 0.0;
+  powerflow::storeZeroPair(J + 345);
   J[347] = 0.0;
   J[348] = VVU_4_11;  // P_4
-  J[349] = 0.0;
-  J[350] = 0.0;
-  J[351] = 0.0;
-  J[352] = 0.0;
+  powerflow::storeZeroPair(J + 349);
+  powerflow::storeZeroPair(J + 351);
   J[353] = 0.0;
   J[354] = VVU_10_11;  // P_10
   J[355] = -sumVVU_11;  // P_11
-  J[356] = 0.0;
-  J[357] = 0.0;
-  J[358] = 0.0;
-  J[359] = 0.0;
-  J[360] = 0.0;
-  J[361] = 0.0;
+  powerflow::storeZeroPair(J + 356);
+  powerflow::storeZeroPair(J + 358);
+  powerflow::storeZeroPair(J + 360);
   J[362] = 0.0;
   J[363] = -VVT_10_11;  // Q_10
   J[364] = sumVVT_11;  // Q_11
-  J[365] = 0.0;
-  J[366] = 0.0;
+  powerflow::storeZeroPair(J + 365);
   J[367] = 0.0;
   // -- first block, column V_12 (J offsets 368-390) --
-  J[368] = 0.0;
-  J[369] = 0.0;
+  powerflow::storeZeroPair(J + 368);
   J[370] = 0.0;
   const double V4T_4_12 = V_4 * T_4_12;
   J[371] = V4T_4_12;  // P_4
-  J[372] = 0.0;
-  J[373] = 0.0;
-  J[374] = 0.0;
-  J[375] = 0.0;
-  J[376] = 0.0;
-  J[377] = 0.0;
+  powerflow::storeZeroPair(J + 372);
+  powerflow::storeZeroPair(J + 374);
+  powerflow::storeZeroPair(J + 376);
   J[378] = 0.0;
   const double V4T_12_4 = V_4 * T_12_4;
   const double V13T_12_13 = V_13 * T_12_13;
@@ -967,12 +861,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[379] = 2.0 * V_12 * G_12_12 + sumVT_12;  // P_12
   const double V13T_13_12 = V_13 * T_13_12;
   J[380] = V13T_13_12;  // P_13
-  J[381] = 0.0;
-  J[382] = 0.0;
-  J[383] = 0.0;
-  J[384] = 0.0;
-  J[385] = 0.0;
-  J[386] = 0.0;
+  powerflow::storeZeroPair(J + 381);
+  powerflow::storeZeroPair(J + 383);
+  powerflow::storeZeroPair(J + 385);
   J[387] = 0.0;
   const double V4U_12_4 = V_4 * U_12_4;
   const double V13U_12_13 = V_13 * U_12_13;
@@ -982,41 +873,30 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[389] = V13U_13_12;  // Q_13
   J[390] = 0.0;
   // -- first block, column theta_12 (J offsets 391-413) --
-  J[391] = 0.0;
-  J[392] = 0.0;
+  powerflow::storeZeroPair(J + 391);
   J[393] = 0.0;
   J[394] = VVU_4_12;  // P_4
-  J[395] = 0.0;
-  J[396] = 0.0;
-  J[397] = 0.0;
-  J[398] = 0.0;
-  J[399] = 0.0;
-  J[400] = 0.0;
+  powerflow::storeZeroPair(J + 395);
+  powerflow::storeZeroPair(J + 397);
+  powerflow::storeZeroPair(J + 399);
   J[401] = 0.0;
   J[402] = -sumVVU_12;  // P_12
   J[403] = VVU_13_12;  // P_13
-  J[404] = 0.0;
-  J[405] = 0.0;
-  J[406] = 0.0;
-  J[407] = 0.0;
-  J[408] = 0.0;
-  J[409] = 0.0;
+  powerflow::storeZeroPair(J + 404);
+  powerflow::storeZeroPair(J + 406);
+  powerflow::storeZeroPair(J + 408);
   J[410] = 0.0;
   J[411] = sumVVT_12;  // Q_12
   J[412] = -VVT_13_12;  // Q_13
   J[413] = 0.0;
   // -- first block, column V_13 (J offsets 414-436) --
-  J[414] = 0.0;
-  J[415] = 0.0;
+  powerflow::storeZeroPair(J + 414);
   J[416] = 0.0;
   const double V4T_4_13 = V_4 * T_4_13;
   J[417] = V4T_4_13;  // P_4
-  J[418] = 0.0;
-  J[419] = 0.0;
-  J[420] = 0.0;
-  J[421] = 0.0;
-  J[422] = 0.0;
-  J[423] = 0.0;
+  powerflow::storeZeroPair(J + 418);
+  powerflow::storeZeroPair(J + 420);
+  powerflow::storeZeroPair(J + 422);
   J[424] = 0.0;
   const double V12T_12_13 = V_12 * T_12_13;
   J[425] = V12T_12_13;  // P_12
@@ -1027,12 +907,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[426] = 2.0 * V_13 * G_13_13 + sumVT_13;  // P_13
   const double V14T_14_13 = V_14 * T_14_13;
   J[427] = V14T_14_13;  // P_14
-  J[428] = 0.0;
-  J[429] = 0.0;
-  J[430] = 0.0;
-  J[431] = 0.0;
-  J[432] = 0.0;
-  J[433] = 0.0;
+  powerflow::storeZeroPair(J + 428);
+  powerflow::storeZeroPair(J + 430);
+  powerflow::storeZeroPair(J + 432);
   const double V12U_12_13 = V_12 * U_12_13;
   J[434] = V12U_12_13;  // Q_12
   const double V4U_13_4 = V_4 * U_13_4;
@@ -1043,42 +920,30 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V14U_14_13 = V_14 * U_14_13;
   J[436] = V14U_14_13;  // Q_14
   // -- first block, column theta_13 (J offsets 437-459) --
-  J[437] = 0.0;
-  J[438] = 0.0;
+  powerflow::storeZeroPair(J + 437);
   J[439] = 0.0;
   J[440] = VVU_4_13;  // P_4
-  J[441] = 0.0;
-  J[442] = 0.0;
-  J[443] = 0.0;
-  J[444] = 0.0;
-  J[445] = 0.0;
-  J[446] = 0.0;
+  powerflow::storeZeroPair(J + 441);
+  powerflow::storeZeroPair(J + 443);
+  powerflow::storeZeroPair(J + 445);
   J[447] = 0.0;
   J[448] = VVU_12_13;  // P_12
   J[449] = -sumVVU_13;  // P_13
   J[450] = VVU_14_13;  // P_14
-  J[451] = 0.0;
-  J[452] = 0.0;
-  J[453] = 0.0;
-  J[454] = 0.0;
-  J[455] = 0.0;
-  J[456] = 0.0;
+  powerflow::storeZeroPair(J + 451);
+  powerflow::storeZeroPair(J + 453);
+  powerflow::storeZeroPair(J + 455);
   J[457] = -VVT_12_13;  // Q_12
   J[458] = sumVVT_13;  // Q_13
   J[459] = -VVT_14_13;  // Q_14
   // -- first block, column V_14 (J offsets 460-482) --
-  J[460] = 0.0;
-  J[461] = 0.0;
-  J[462] = 0.0;
-  J[463] = 0.0;
-  J[464] = 0.0;
-  J[465] = 0.0;
-  J[466] = 0.0;
-  J[467] = 0.0;
+  powerflow::storeZeroPair(J + 460);
+  powerflow::storeZeroPair(J + 462);
+  powerflow::storeZeroPair(J + 464);
+  powerflow::storeZeroPair(J + 466);
   const double V9T_9_14 = V_9 * T_9_14;
   J[468] = V9T_9_14;  // P_9
-  J[469] = 0.0;
-  J[470] = 0.0;
+  powerflow::storeZeroPair(J + 469);
   J[471] = 0.0;
   const double V13T_13_14 = V_13 * T_13_14;
   J[472] = V13T_13_14;  // P_13
@@ -1086,13 +951,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V13T_14_13 = V_13 * T_14_13;
   const double sumVT_14 = V9T_14_9 + V13T_14_13;
   J[473] = 2.0 * V_14 * G_14_14 + sumVT_14;  // P_14
-  J[474] = 0.0;
-  J[475] = 0.0;
+  powerflow::storeZeroPair(J + 474);
   J[476] = 0.0;
   const double V9U_9_14 = V_9 * U_9_14;
   J[477] = V9U_9_14;  // Q_9
-  J[478] = 0.0;
-  J[479] = 0.0;
+  powerflow::storeZeroPair(J + 478);
   J[480] = 0.0;
   const double V13U_13_14 = V_13 * U_13_14;
   J[481] = V13U_13_14;  // Q_13
@@ -1101,26 +964,19 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double sumVU_14 = V9U_14_9 + V13U_14_13;
   J[482] = -2.0 * V_14 * B_14_14 + sumVU_14;  // Q_14
   // -- first block, column theta_14 (J offsets 483-505) --
-  J[483] = 0.0;
-  J[484] = 0.0;
-  J[485] = 0.0;
-  J[486] = 0.0;
-  J[487] = 0.0;
-  J[488] = 0.0;
-  J[489] = 0.0;
-  J[490] = 0.0;
+  powerflow::storeZeroPair(J + 483);
+  powerflow::storeZeroPair(J + 485);
+  powerflow::storeZeroPair(J + 487);
+  powerflow::storeZeroPair(J + 489);
   J[491] = VVU_9_14;  // P_9
-  J[492] = 0.0;
-  J[493] = 0.0;
+  powerflow::storeZeroPair(J + 492);
   J[494] = 0.0;
   J[495] = VVU_13_14;  // P_13
   J[496] = -sumVVU_14;  // P_14
-  J[497] = 0.0;
-  J[498] = 0.0;
+  powerflow::storeZeroPair(J + 497);
   J[499] = 0.0;
   J[500] = -VVT_9_14;  // Q_9
-  J[501] = 0.0;
-  J[502] = 0.0;
+  powerflow::storeZeroPair(J + 501);
   J[503] = 0.0;
   J[504] = -VVT_13_14;  // Q_13
   J[505] = sumVVT_14;  // Q_14
@@ -1131,54 +987,37 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[507] = -sumVVT_2 * wtheta_2 + VVT_2_3 * wtheta_3 - V2U_2_6 * wV_6 + VVT_2_6 * wtheta_6
       - V2U_2_7 * wV_7 + VVT_2_7 * wtheta_7;  // P_2
   J[508] = -VVT_3_2 * wtheta_2 + VVT_3_2 * wtheta_3;  // P_3
-  J[509] = 0.0;
-  J[510] = 0.0;
+  powerflow::storeZeroPair(J + 509);
   J[511] = J[14] * wtheta_2 + V2U_6_2 * wV_6 - J[14] * wtheta_6;  // P_6
   J[512] = J[15] * wtheta_2 + V2U_7_2 * wV_7 - J[15] * wtheta_7;  // P_7
-  J[513] = 0.0;
-  J[514] = 0.0;
-  J[515] = 0.0;
-  J[516] = 0.0;
-  J[517] = 0.0;
-  J[518] = 0.0;
+  powerflow::storeZeroPair(J + 513);
+  powerflow::storeZeroPair(J + 515);
+  powerflow::storeZeroPair(J + 517);
   J[519] = 0.0;
   J[520] = -J[5] * wtheta_2 - V2T_6_2 * wV_6 + J[5] * wtheta_6;  // Q_6
   J[521] = -J[6] * wtheta_2 - V2T_7_2 * wV_7 + J[6] * wtheta_7;  // Q_7
-  J[522] = 0.0;
-  J[523] = 0.0;
-  J[524] = 0.0;
-  J[525] = 0.0;
-  J[526] = 0.0;
-  J[527] = 0.0;
+  powerflow::storeZeroPair(J + 522);
+  powerflow::storeZeroPair(J + 524);
+  powerflow::storeZeroPair(J + 526);
   J[528] = 0.0;
   // -- second block, column theta_3 (J offsets 529-551) --
   J[529] = 0.0;
   J[530] = VVT_2_3 * wtheta_2 - VVT_2_3 * wtheta_3;  // P_2
   const double V3U_3_6 = V_3 * U_3_6;
   J[531] = VVT_3_2 * wtheta_2 - sumVVT_3 * wtheta_3 - V3U_3_6 * wV_6 + VVT_3_6 * wtheta_6;  // P_3
-  J[532] = 0.0;
-  J[533] = 0.0;
+  powerflow::storeZeroPair(J + 532);
   J[534] = J[37] * wtheta_3 + V3U_6_3 * wV_6 - J[37] * wtheta_6;  // P_6
-  J[535] = 0.0;
-  J[536] = 0.0;
-  J[537] = 0.0;
-  J[538] = 0.0;
-  J[539] = 0.0;
-  J[540] = 0.0;
-  J[541] = 0.0;
-  J[542] = 0.0;
+  powerflow::storeZeroPair(J + 535);
+  powerflow::storeZeroPair(J + 537);
+  powerflow::storeZeroPair(J + 539);
+  powerflow::storeZeroPair(J + 541);
   J[543] = -J[28] * wtheta_3 - V3T_6_3 * wV_6 + J[28] * wtheta_6;  // Q_6
-  J[544] = 0.0;
-  J[545] = 0.0;
-  J[546] = 0.0;
-  J[547] = 0.0;
-  J[548] = 0.0;
-  J[549] = 0.0;
-  J[550] = 0.0;
-  J[551] = 0.0;
+  powerflow::storeZeroPair(J + 544);
+  powerflow::storeZeroPair(J + 546);
+  powerflow::storeZeroPair(J + 548);
+  powerflow::storeZeroPair(J + 550);
   // -- second block, column theta_4 (J offsets 552-574) --
-  J[552] = 0.0;
-  J[553] = 0.0;
+  powerflow::storeZeroPair(J + 552);
   J[554] = 0.0;
   const double V4U_4_7 = V_4 * U_4_7;
   const double V4U_4_11 = V_4 * U_4_11;
@@ -1187,66 +1026,49 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[555] = -sumVVT_4 * wtheta_4 - V4U_4_7 * wV_7 + VVT_4_7 * wtheta_7 - V4U_4_11 * wV_11
       + VVT_4_11 * wtheta_11 - V4U_4_12 * wV_12 + VVT_4_12 * wtheta_12 - V4U_4_13 * wV_13
       + VVT_4_13 * wtheta_13;  // P_4
-  J[556] = 0.0;
-  J[557] = 0.0;
+  powerflow::storeZeroPair(J + 556);
   J[558] = J[61] * wtheta_4 + V4U_7_4 * wV_7 - J[61] * wtheta_7;  // P_7
-  J[559] = 0.0;
-  J[560] = 0.0;
+  powerflow::storeZeroPair(J + 559);
   J[561] = 0.0;
   J[562] = J[65] * wtheta_4 + V4U_11_4 * wV_11 - J[65] * wtheta_11;  // P_11
   J[563] = J[66] * wtheta_4 + V4U_12_4 * wV_12 - J[66] * wtheta_12;  // P_12
   J[564] = J[67] * wtheta_4 + V4U_13_4 * wV_13 - J[67] * wtheta_13;  // P_13
-  J[565] = 0.0;
-  J[566] = 0.0;
+  powerflow::storeZeroPair(J + 565);
   J[567] = -J[52] * wtheta_4 - V4T_7_4 * wV_7 + J[52] * wtheta_7;  // Q_7
-  J[568] = 0.0;
-  J[569] = 0.0;
+  powerflow::storeZeroPair(J + 568);
   J[570] = 0.0;
   J[571] = -J[56] * wtheta_4 - V4T_11_4 * wV_11 + J[56] * wtheta_11;  // Q_11
   J[572] = -J[57] * wtheta_4 - V4T_12_4 * wV_12 + J[57] * wtheta_12;  // Q_12
   J[573] = -J[58] * wtheta_4 - V4T_13_4 * wV_13 + J[58] * wtheta_13;  // Q_13
   J[574] = 0.0;
   // -- second block, column theta_5 (J offsets 575-597) --
-  J[575] = 0.0;
-  J[576] = 0.0;
-  J[577] = 0.0;
-  J[578] = 0.0;
+  powerflow::storeZeroPair(J + 575);
+  powerflow::storeZeroPair(J + 577);
   const double V5U_5_8 = V_5 * U_5_8;
   J[579] = -VVT_5_8 * wtheta_5 - V5U_5_8 * wV_8 + VVT_5_8 * wtheta_8;  // P_5
-  J[580] = 0.0;
-  J[581] = 0.0;
+  powerflow::storeZeroPair(J + 580);
   J[582] = J[85] * wtheta_5 + V5U_8_5 * wV_8 - J[85] * wtheta_8;  // P_8
-  J[583] = 0.0;
-  J[584] = 0.0;
-  J[585] = 0.0;
-  J[586] = 0.0;
-  J[587] = 0.0;
-  J[588] = 0.0;
-  J[589] = 0.0;
-  J[590] = 0.0;
+  powerflow::storeZeroPair(J + 583);
+  powerflow::storeZeroPair(J + 585);
+  powerflow::storeZeroPair(J + 587);
+  powerflow::storeZeroPair(J + 589);
   J[591] = -J[76] * wtheta_5 - V5T_8_5 * wV_8 + J[76] * wtheta_8;  // Q_8
-  J[592] = 0.0;
-  J[593] = 0.0;
-  J[594] = 0.0;
-  J[595] = 0.0;
-  J[596] = 0.0;
-  J[597] = 0.0;
+  powerflow::storeZeroPair(J + 592);
+  powerflow::storeZeroPair(J + 594);
+  powerflow::storeZeroPair(J + 596);
   // -- second block, column V_6 (J offsets 598-620) --
   J[598] = 0.0;
   J[599] = -V2U_2_6 * wtheta_2 + V2U_2_6 * wtheta_6;  // P_2
   J[600] = -V3U_3_6 * wtheta_3 + V3U_3_6 * wtheta_6;  // P_3
-  J[601] = 0.0;
-  J[602] = 0.0;
+  powerflow::storeZeroPair(J + 601);
   J[603] = V2U_6_2 * wtheta_2 + V3U_6_3 * wtheta_3 + 2.0 * G_6_6 * wV_6 - sumVU_6 * wtheta_6
       + T_6_7 * wV_7 + V7U_6_7 * wtheta_7 + T_6_8 * wV_8 + V8U_6_8 * wtheta_8 + T_6_9 * wV_9
       + V9U_6_9 * wtheta_9;  // P_6
   J[604] = J[107] * wtheta_6 + T_7_6 * wV_7 - J[107] * wtheta_7;  // P_7
   J[605] = J[108] * wtheta_6 + T_8_6 * wV_8 - J[108] * wtheta_8;  // P_8
   J[606] = J[109] * wtheta_6 + T_9_6 * wV_9 - J[109] * wtheta_9;  // P_9
-  J[607] = 0.0;
-  J[608] = 0.0;
-  J[609] = 0.0;
-  J[610] = 0.0;
+  powerflow::storeZeroPair(J + 607);
+  powerflow::storeZeroPair(J + 609);
   J[611] = 0.0;
   J[612] = -V2T_6_2 * wtheta_2 - V3T_6_3 * wtheta_3 - 2.0 * B_6_6 * wV_6 + sumVT_6 * wtheta_6
       + U_6_7 * wV_7 - V7T_6_7 * wtheta_7 + U_6_8 * wV_8 - V8T_6_8 * wtheta_8 + U_6_9 * wV_9
@@ -1254,37 +1076,30 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[613] = -J[98] * wtheta_6 + U_7_6 * wV_7 + J[98] * wtheta_7;  // Q_7
   J[614] = -J[99] * wtheta_6 + U_8_6 * wV_8 + J[99] * wtheta_8;  // Q_8
   J[615] = -J[100] * wtheta_6 + U_9_6 * wV_9 + J[100] * wtheta_9;  // Q_9
-  J[616] = 0.0;
-  J[617] = 0.0;
-  J[618] = 0.0;
-  J[619] = 0.0;
+  powerflow::storeZeroPair(J + 616);
+  powerflow::storeZeroPair(J + 618);
   J[620] = 0.0;
   // -- second block, column theta_6 (J offsets 621-643) --
   J[621] = 0.0;
   J[622] = VVT_2_6 * wtheta_2 + V2U_2_6 * wV_6 - VVT_2_6 * wtheta_6;  // P_2
   J[623] = VVT_3_6 * wtheta_3 + V3U_3_6 * wV_6 - VVT_3_6 * wtheta_6;  // P_3
-  J[624] = 0.0;
-  J[625] = 0.0;
+  powerflow::storeZeroPair(J + 624);
   J[626] = -J[14] * wtheta_2 - J[37] * wtheta_3 - sumVU_6 * wV_6 - J[129] * wtheta_6
       - J[152] * wV_7 - J[175] * wtheta_7 - J[198] * wV_8 - J[221] * wtheta_8 - J[244] * wV_9
       - J[267] * wtheta_9;  // P_6
   J[627] = J[107] * wV_6 + J[130] * wtheta_6 + V6U_7_6 * wV_7 - J[130] * wtheta_7;  // P_7
   J[628] = J[108] * wV_6 + J[131] * wtheta_6 + V6U_8_6 * wV_8 - J[131] * wtheta_8;  // P_8
   J[629] = J[109] * wV_6 + J[132] * wtheta_6 + V6U_9_6 * wV_9 - J[132] * wtheta_9;  // P_9
-  J[630] = 0.0;
-  J[631] = 0.0;
-  J[632] = 0.0;
-  J[633] = 0.0;
+  powerflow::storeZeroPair(J + 630);
+  powerflow::storeZeroPair(J + 632);
   J[634] = 0.0;
   J[635] = J[5] * wtheta_2 + J[28] * wtheta_3 + sumVT_6 * wV_6 + J[120] * wtheta_6 + J[143] * wV_7
       + J[166] * wtheta_7 + J[189] * wV_8 + J[212] * wtheta_8 + J[235] * wV_9 + J[258] * wtheta_9;  // Q_6
   J[636] = -J[98] * wV_6 - J[121] * wtheta_6 - V6T_7_6 * wV_7 + J[121] * wtheta_7;  // Q_7
   J[637] = -J[99] * wV_6 - J[122] * wtheta_6 - V6T_8_6 * wV_8 + J[122] * wtheta_8;  // Q_8
   J[638] = -J[100] * wV_6 - J[123] * wtheta_6 - V6T_9_6 * wV_9 + J[123] * wtheta_9;  // Q_9
-  J[639] = 0.0;
-  J[640] = 0.0;
-  J[641] = 0.0;
-  J[642] = 0.0;
+  powerflow::storeZeroPair(J + 639);
+  powerflow::storeZeroPair(J + 641);
   J[643] = 0.0;
   // -- second block, column V_7 (J offsets 644-666) --
   const double V1U_1_7 = V_1 * U_1_7;
@@ -1296,22 +1111,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[649] = T_6_7 * wV_6 - J[152] * wtheta_6 + J[152] * wtheta_7;  // P_6
   J[650] = V2U_7_2 * wtheta_2 + V4U_7_4 * wtheta_4 + T_7_6 * wV_6 + V6U_7_6 * wtheta_6
       + 2.0 * G_7_7 * wV_7 - sumVU_7 * wtheta_7;  // P_7
-  J[651] = 0.0;
-  J[652] = 0.0;
-  J[653] = 0.0;
-  J[654] = 0.0;
-  J[655] = 0.0;
-  J[656] = 0.0;
+  powerflow::storeZeroPair(J + 651);
+  powerflow::storeZeroPair(J + 653);
+  powerflow::storeZeroPair(J + 655);
   J[657] = 0.0;
   J[658] = U_6_7 * wV_6 + J[143] * wtheta_6 - J[143] * wtheta_7;  // Q_6
   J[659] = -V2T_7_2 * wtheta_2 - V4T_7_4 * wtheta_4 + U_7_6 * wV_6 - V6T_7_6 * wtheta_6
       - 2.0 * B_7_7 * wV_7 + sumVT_7 * wtheta_7;  // Q_7
-  J[660] = 0.0;
-  J[661] = 0.0;
-  J[662] = 0.0;
-  J[663] = 0.0;
-  J[664] = 0.0;
-  J[665] = 0.0;
+  powerflow::storeZeroPair(J + 660);
+  powerflow::storeZeroPair(J + 662);
+  powerflow::storeZeroPair(J + 664);
   J[666] = 0.0;
   // -- second block, column theta_7 (J offsets 667-689) --
   J[667] = V1U_1_7 * wV_7 - VVT_1_7 * wtheta_7;  // P_1
@@ -1322,80 +1131,60 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[672] = V7U_6_7 * wV_6 - J[175] * wtheta_6 + J[152] * wV_7 + J[175] * wtheta_7;  // P_6
   J[673] = -J[15] * wtheta_2 - J[61] * wtheta_4 - J[107] * wV_6 - J[130] * wtheta_6
       - sumVU_7 * wV_7 - J[176] * wtheta_7;  // P_7
-  J[674] = 0.0;
-  J[675] = 0.0;
-  J[676] = 0.0;
-  J[677] = 0.0;
-  J[678] = 0.0;
-  J[679] = 0.0;
+  powerflow::storeZeroPair(J + 674);
+  powerflow::storeZeroPair(J + 676);
+  powerflow::storeZeroPair(J + 678);
   J[680] = 0.0;
   J[681] = -V7T_6_7 * wV_6 + J[166] * wtheta_6 - J[143] * wV_7 - J[166] * wtheta_7;  // Q_6
   J[682] = J[6] * wtheta_2 + J[52] * wtheta_4 + J[98] * wV_6 + J[121] * wtheta_6 + sumVT_7 * wV_7
       + J[167] * wtheta_7;  // Q_7
-  J[683] = 0.0;
-  J[684] = 0.0;
-  J[685] = 0.0;
-  J[686] = 0.0;
-  J[687] = 0.0;
-  J[688] = 0.0;
+  powerflow::storeZeroPair(J + 683);
+  powerflow::storeZeroPair(J + 685);
+  powerflow::storeZeroPair(J + 687);
   J[689] = 0.0;
   // -- second block, column V_8 (J offsets 690-712) --
-  J[690] = 0.0;
-  J[691] = 0.0;
-  J[692] = 0.0;
-  J[693] = 0.0;
+  powerflow::storeZeroPair(J + 690);
+  powerflow::storeZeroPair(J + 692);
   J[694] = -V5U_5_8 * wtheta_5 + V5U_5_8 * wtheta_8;  // P_5
   J[695] = T_6_8 * wV_6 - J[198] * wtheta_6 + J[198] * wtheta_8;  // P_6
   J[696] = 0.0;
   J[697] = V5U_8_5 * wtheta_5 + T_8_6 * wV_6 + V6U_8_6 * wtheta_6 + 2.0 * G_8_8 * wV_8
       - sumVU_8 * wtheta_8 + T_8_9 * wV_9 + V9U_8_9 * wtheta_9;  // P_8
   J[698] = J[201] * wtheta_8 + T_9_8 * wV_9 - J[201] * wtheta_9;  // P_9
-  J[699] = 0.0;
-  J[700] = 0.0;
-  J[701] = 0.0;
-  J[702] = 0.0;
+  powerflow::storeZeroPair(J + 699);
+  powerflow::storeZeroPair(J + 701);
   J[703] = 0.0;
   J[704] = U_6_8 * wV_6 + J[189] * wtheta_6 - J[189] * wtheta_8;  // Q_6
   J[705] = 0.0;
   J[706] = -V5T_8_5 * wtheta_5 + U_8_6 * wV_6 - V6T_8_6 * wtheta_6 - 2.0 * B_8_8 * wV_8
       + sumVT_8 * wtheta_8 + U_8_9 * wV_9 - V9T_8_9 * wtheta_9;  // Q_8
   J[707] = -J[192] * wtheta_8 + U_9_8 * wV_9 + J[192] * wtheta_9;  // Q_9
-  J[708] = 0.0;
-  J[709] = 0.0;
-  J[710] = 0.0;
-  J[711] = 0.0;
+  powerflow::storeZeroPair(J + 708);
+  powerflow::storeZeroPair(J + 710);
   J[712] = 0.0;
   // -- second block, column theta_8 (J offsets 713-735) --
-  J[713] = 0.0;
-  J[714] = 0.0;
-  J[715] = 0.0;
-  J[716] = 0.0;
+  powerflow::storeZeroPair(J + 713);
+  powerflow::storeZeroPair(J + 715);
   J[717] = VVT_5_8 * wtheta_5 + V5U_5_8 * wV_8 - VVT_5_8 * wtheta_8;  // P_5
   J[718] = V8U_6_8 * wV_6 - J[221] * wtheta_6 + J[198] * wV_8 + J[221] * wtheta_8;  // P_6
   J[719] = 0.0;
   J[720] = -J[85] * wtheta_5 - J[108] * wV_6 - J[131] * wtheta_6 - sumVU_8 * wV_8
       - J[223] * wtheta_8 - J[246] * wV_9 - J[269] * wtheta_9;  // P_8
   J[721] = J[201] * wV_8 + J[224] * wtheta_8 + V8U_9_8 * wV_9 - J[224] * wtheta_9;  // P_9
-  J[722] = 0.0;
-  J[723] = 0.0;
-  J[724] = 0.0;
-  J[725] = 0.0;
+  powerflow::storeZeroPair(J + 722);
+  powerflow::storeZeroPair(J + 724);
   J[726] = 0.0;
   J[727] = -V8T_6_8 * wV_6 + J[212] * wtheta_6 - J[189] * wV_8 - J[212] * wtheta_8;  // Q_6
   J[728] = 0.0;
   J[729] = J[76] * wtheta_5 + J[99] * wV_6 + J[122] * wtheta_6 + sumVT_8 * wV_8
       + J[214] * wtheta_8 + J[237] * wV_9 + J[260] * wtheta_9;  // Q_8
   J[730] = -J[192] * wV_8 - J[215] * wtheta_8 - V8T_9_8 * wV_9 + J[215] * wtheta_9;  // Q_9
-  J[731] = 0.0;
-  J[732] = 0.0;
-  J[733] = 0.0;
-  J[734] = 0.0;
+  powerflow::storeZeroPair(J + 731);
+  powerflow::storeZeroPair(J + 733);
   J[735] = 0.0;
   // -- second block, column V_9 (J offsets 736-758) --
-  J[736] = 0.0;
-  J[737] = 0.0;
-  J[738] = 0.0;
-  J[739] = 0.0;
+  powerflow::storeZeroPair(J + 736);
+  powerflow::storeZeroPair(J + 738);
   J[740] = 0.0;
   J[741] = T_6_9 * wV_6 - J[244] * wtheta_6 + J[244] * wtheta_9;  // P_6
   J[742] = 0.0;
@@ -1404,8 +1193,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + 2.0 * G_9_9 * wV_9 - sumVU_9 * wtheta_9 + T_9_10 * wV_10 + V10U_9_10 * wtheta_10
       + T_9_14 * wV_14 + V14U_9_14 * wtheta_14;  // P_9
   J[745] = J[248] * wtheta_9 + T_10_9 * wV_10 - J[248] * wtheta_10;  // P_10
-  J[746] = 0.0;
-  J[747] = 0.0;
+  powerflow::storeZeroPair(J + 746);
   J[748] = 0.0;
   J[749] = J[252] * wtheta_9 + T_14_9 * wV_14 - J[252] * wtheta_14;  // P_14
   J[750] = U_6_9 * wV_6 + J[235] * wtheta_6 - J[235] * wtheta_9;  // Q_6
@@ -1415,15 +1203,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       - 2.0 * B_9_9 * wV_9 + sumVT_9 * wtheta_9 + U_9_10 * wV_10 - V10T_9_10 * wtheta_10
       + U_9_14 * wV_14 - V14T_9_14 * wtheta_14;  // Q_9
   J[754] = -J[239] * wtheta_9 + U_10_9 * wV_10 + J[239] * wtheta_10;  // Q_10
-  J[755] = 0.0;
-  J[756] = 0.0;
+  powerflow::storeZeroPair(J + 755);
   J[757] = 0.0;
   J[758] = -J[243] * wtheta_9 + U_14_9 * wV_14 + J[243] * wtheta_14;  // Q_14
   // -- second block, column theta_9 (J offsets 759-781) --
-  J[759] = 0.0;
-  J[760] = 0.0;
-  J[761] = 0.0;
-  J[762] = 0.0;
+  powerflow::storeZeroPair(J + 759);
+  powerflow::storeZeroPair(J + 761);
   J[763] = 0.0;
   J[764] = V9U_6_9 * wV_6 - J[267] * wtheta_6 + J[244] * wV_9 + J[267] * wtheta_9;  // P_6
   J[765] = 0.0;
@@ -1432,8 +1217,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       - J[270] * wtheta_9 - J[293] * wV_10 - J[316] * wtheta_10 - J[477] * wV_14
       - J[500] * wtheta_14;  // P_9
   J[768] = J[248] * wV_9 + J[271] * wtheta_9 + V9U_10_9 * wV_10 - J[271] * wtheta_10;  // P_10
-  J[769] = 0.0;
-  J[770] = 0.0;
+  powerflow::storeZeroPair(J + 769);
   J[771] = 0.0;
   J[772] = J[252] * wV_9 + J[275] * wtheta_9 + V9U_14_9 * wV_14 - J[275] * wtheta_14;  // P_14
   J[773] = -V9T_6_9 * wV_6 + J[258] * wtheta_6 - J[235] * wV_9 - J[258] * wtheta_9;  // Q_6
@@ -1443,266 +1227,193 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
       + J[261] * wtheta_9 + J[284] * wV_10 + J[307] * wtheta_10 + J[468] * wV_14
       + J[491] * wtheta_14;  // Q_9
   J[777] = -J[239] * wV_9 - J[262] * wtheta_9 - V9T_10_9 * wV_10 + J[262] * wtheta_10;  // Q_10
-  J[778] = 0.0;
-  J[779] = 0.0;
+  powerflow::storeZeroPair(J + 778);
   J[780] = 0.0;
   J[781] = -J[243] * wV_9 - J[266] * wtheta_9 - V9T_14_9 * wV_14 + J[266] * wtheta_14;  // Q_14
   // -- second block, column V_10 (J offsets 782-804) --
-  J[782] = 0.0;
-  J[783] = 0.0;
-  J[784] = 0.0;
-  J[785] = 0.0;
-  J[786] = 0.0;
-  J[787] = 0.0;
-  J[788] = 0.0;
-  J[789] = 0.0;
+  powerflow::storeZeroPair(J + 782);
+  powerflow::storeZeroPair(J + 784);
+  powerflow::storeZeroPair(J + 786);
+  powerflow::storeZeroPair(J + 788);
   J[790] = T_9_10 * wV_9 - J[293] * wtheta_9 + J[293] * wtheta_10;  // P_9
   J[791] = T_10_9 * wV_9 + V9U_10_9 * wtheta_9 + 2.0 * G_10_10 * wV_10 - sumVU_10 * wtheta_10
       + T_10_11 * wV_11 + V11U_10_11 * wtheta_11;  // P_10
   J[792] = J[295] * wtheta_10 + T_11_10 * wV_11 - J[295] * wtheta_11;  // P_11
-  J[793] = 0.0;
-  J[794] = 0.0;
-  J[795] = 0.0;
-  J[796] = 0.0;
-  J[797] = 0.0;
-  J[798] = 0.0;
+  powerflow::storeZeroPair(J + 793);
+  powerflow::storeZeroPair(J + 795);
+  powerflow::storeZeroPair(J + 797);
   J[799] = U_9_10 * wV_9 + J[284] * wtheta_9 - J[284] * wtheta_10;  // Q_9
   J[800] = U_10_9 * wV_9 - V9T_10_9 * wtheta_9 - 2.0 * B_10_10 * wV_10 + sumVT_10 * wtheta_10
       + U_10_11 * wV_11 - V11T_10_11 * wtheta_11;  // Q_10
   J[801] = -J[286] * wtheta_10 + U_11_10 * wV_11 + J[286] * wtheta_11;  // Q_11
-  J[802] = 0.0;
-  J[803] = 0.0;
+  powerflow::storeZeroPair(J + 802);
   J[804] = 0.0;
   // -- second block, column theta_10 (J offsets 805-827) --
-  J[805] = 0.0;
-  J[806] = 0.0;
-  J[807] = 0.0;
-  J[808] = 0.0;
-  J[809] = 0.0;
-  J[810] = 0.0;
-  J[811] = 0.0;
-  J[812] = 0.0;
+  powerflow::storeZeroPair(J + 805);
+  powerflow::storeZeroPair(J + 807);
+  powerflow::storeZeroPair(J + 809);
+  powerflow::storeZeroPair(J + 811);
   J[813] = V10U_9_10 * wV_9 - J[316] * wtheta_9 + J[293] * wV_10 + J[316] * wtheta_10;  // P_9
   J[814] = -J[248] * wV_9 - J[271] * wtheta_9 - sumVU_10 * wV_10 - J[317] * wtheta_10
       - J[340] * wV_11 - J[363] * wtheta_11;  // P_10
   J[815] = J[295] * wV_10 + J[318] * wtheta_10 + V10U_11_10 * wV_11 - J[318] * wtheta_11;  // P_11
-  J[816] = 0.0;
-  J[817] = 0.0;
-  J[818] = 0.0;
-  J[819] = 0.0;
-  J[820] = 0.0;
-  J[821] = 0.0;
+  powerflow::storeZeroPair(J + 816);
+  powerflow::storeZeroPair(J + 818);
+  powerflow::storeZeroPair(J + 820);
   J[822] = -V10T_9_10 * wV_9 + J[307] * wtheta_9 - J[284] * wV_10 - J[307] * wtheta_10;  // Q_9
   J[823] = J[239] * wV_9 + J[262] * wtheta_9 + sumVT_10 * wV_10 + J[308] * wtheta_10
       + J[331] * wV_11 + J[354] * wtheta_11;  // Q_10
   J[824] = -J[286] * wV_10 - J[309] * wtheta_10 - V10T_11_10 * wV_11 + J[309] * wtheta_11;  // Q_11
-  J[825] = 0.0;
-  J[826] = 0.0;
+  powerflow::storeZeroPair(J + 825);
   J[827] = 0.0;
   // -- second block, column V_11 (J offsets 828-850) --
-  J[828] = 0.0;
-  J[829] = 0.0;
+  powerflow::storeZeroPair(J + 828);
   J[830] = 0.0;
   J[831] = -V4U_4_11 * wtheta_4 + V4U_4_11 * wtheta_11;  // P_4
-  J[832] = 0.0;
-  J[833] = 0.0;
-  J[834] = 0.0;
-  J[835] = 0.0;
+  powerflow::storeZeroPair(J + 832);
+  powerflow::storeZeroPair(J + 834);
   J[836] = 0.0;
   J[837] = T_10_11 * wV_10 - J[340] * wtheta_10 + J[340] * wtheta_11;  // P_10
   J[838] = V4U_11_4 * wtheta_4 + T_11_10 * wV_10 + V10U_11_10 * wtheta_10 + 2.0 * G_11_11 * wV_11
       - sumVU_11 * wtheta_11;  // P_11
-  J[839] = 0.0;
-  J[840] = 0.0;
-  J[841] = 0.0;
-  J[842] = 0.0;
-  J[843] = 0.0;
-  J[844] = 0.0;
+  powerflow::storeZeroPair(J + 839);
+  powerflow::storeZeroPair(J + 841);
+  powerflow::storeZeroPair(J + 843);
   J[845] = 0.0;
   J[846] = U_10_11 * wV_10 + J[331] * wtheta_10 - J[331] * wtheta_11;  // Q_10
   J[847] = -V4T_11_4 * wtheta_4 + U_11_10 * wV_10 - V10T_11_10 * wtheta_10 - 2.0 * B_11_11 * wV_11
       + sumVT_11 * wtheta_11;  // Q_11
-  J[848] = 0.0;
-  J[849] = 0.0;
+  powerflow::storeZeroPair(J + 848);
   J[850] = 0.0;
   // -- second block, column theta_11 (J offsets 851-873) --
-  J[851] = 0.0;
-  J[852] = 0.0;
+  powerflow::storeZeroPair(J + 851);
   J[853] = 0.0;
   J[854] = VVT_4_11 * wtheta_4 + V4U_4_11 * wV_11 - VVT_4_11 * wtheta_11;  // P_4
-  J[855] = 0.0;
-  J[856] = 0.0;
-  J[857] = 0.0;
-  J[858] = 0.0;
+  powerflow::storeZeroPair(J + 855);
+  powerflow::storeZeroPair(J + 857);
   J[859] = 0.0;
   J[860] = V11U_10_11 * wV_10 - J[363] * wtheta_10 + J[340] * wV_11 + J[363] * wtheta_11;  // P_10
   J[861] = -J[65] * wtheta_4 - J[295] * wV_10 - J[318] * wtheta_10 - sumVU_11 * wV_11
       - J[364] * wtheta_11;  // P_11
-  J[862] = 0.0;
-  J[863] = 0.0;
-  J[864] = 0.0;
-  J[865] = 0.0;
-  J[866] = 0.0;
-  J[867] = 0.0;
+  powerflow::storeZeroPair(J + 862);
+  powerflow::storeZeroPair(J + 864);
+  powerflow::storeZeroPair(J + 866);
   J[868] = 0.0;
   J[869] = -V11T_10_11 * wV_10 + J[354] * wtheta_10 - J[331] * wV_11 - J[354] * wtheta_11;  // Q_10
   J[870] = J[56] * wtheta_4 + J[286] * wV_10 + J[309] * wtheta_10 + sumVT_11 * wV_11
       + J[355] * wtheta_11;  // Q_11
-  J[871] = 0.0;
-  J[872] = 0.0;
+  powerflow::storeZeroPair(J + 871);
   J[873] = 0.0;
   // -- second block, column V_12 (J offsets 874-896) --
-  J[874] = 0.0;
-  J[875] = 0.0;
+  powerflow::storeZeroPair(J + 874);
   J[876] = 0.0;
   J[877] = -V4U_4_12 * wtheta_4 + V4U_4_12 * wtheta_12;  // P_4
-  J[878] = 0.0;
-  J[879] = 0.0;
-  J[880] = 0.0;
-  J[881] = 0.0;
-  J[882] = 0.0;
-  J[883] = 0.0;
+  powerflow::storeZeroPair(J + 878);
+  powerflow::storeZeroPair(J + 880);
+  powerflow::storeZeroPair(J + 882);
   J[884] = 0.0;
   J[885] = V4U_12_4 * wtheta_4 + 2.0 * G_12_12 * wV_12 - sumVU_12 * wtheta_12 + T_12_13 * wV_13
       + V13U_12_13 * wtheta_13;  // P_12
   J[886] = J[389] * wtheta_12 + T_13_12 * wV_13 - J[389] * wtheta_13;  // P_13
-  J[887] = 0.0;
-  J[888] = 0.0;
-  J[889] = 0.0;
-  J[890] = 0.0;
-  J[891] = 0.0;
-  J[892] = 0.0;
+  powerflow::storeZeroPair(J + 887);
+  powerflow::storeZeroPair(J + 889);
+  powerflow::storeZeroPair(J + 891);
   J[893] = 0.0;
   J[894] = -V4T_12_4 * wtheta_4 - 2.0 * B_12_12 * wV_12 + sumVT_12 * wtheta_12 + U_12_13 * wV_13
       - V13T_12_13 * wtheta_13;  // Q_12
   J[895] = -J[380] * wtheta_12 + U_13_12 * wV_13 + J[380] * wtheta_13;  // Q_13
   J[896] = 0.0;
   // -- second block, column theta_12 (J offsets 897-919) --
-  J[897] = 0.0;
-  J[898] = 0.0;
+  powerflow::storeZeroPair(J + 897);
   J[899] = 0.0;
   J[900] = VVT_4_12 * wtheta_4 + V4U_4_12 * wV_12 - VVT_4_12 * wtheta_12;  // P_4
-  J[901] = 0.0;
-  J[902] = 0.0;
-  J[903] = 0.0;
-  J[904] = 0.0;
-  J[905] = 0.0;
-  J[906] = 0.0;
+  powerflow::storeZeroPair(J + 901);
+  powerflow::storeZeroPair(J + 903);
+  powerflow::storeZeroPair(J + 905);
   J[907] = 0.0;
   J[908] = -J[66] * wtheta_4 - sumVU_12 * wV_12 - J[411] * wtheta_12 - J[434] * wV_13
       - J[457] * wtheta_13;  // P_12
   J[909] = J[389] * wV_12 + J[412] * wtheta_12 + V12U_13_12 * wV_13 - J[412] * wtheta_13;  // P_13
-  J[910] = 0.0;
-  J[911] = 0.0;
-  J[912] = 0.0;
-  J[913] = 0.0;
-  J[914] = 0.0;
-  J[915] = 0.0;
+  powerflow::storeZeroPair(J + 910);
+  powerflow::storeZeroPair(J + 912);
+  powerflow::storeZeroPair(J + 914);
   J[916] = 0.0;
   J[917] = J[57] * wtheta_4 + sumVT_12 * wV_12 + J[402] * wtheta_12 + J[425] * wV_13
       + J[448] * wtheta_13;  // Q_12
   J[918] = -J[380] * wV_12 - J[403] * wtheta_12 - V12T_13_12 * wV_13 + J[403] * wtheta_13;  // Q_13
   J[919] = 0.0;
   // -- second block, column V_13 (J offsets 920-942) --
-  J[920] = 0.0;
-  J[921] = 0.0;
+  powerflow::storeZeroPair(J + 920);
   J[922] = 0.0;
   J[923] = -V4U_4_13 * wtheta_4 + V4U_4_13 * wtheta_13;  // P_4
-  J[924] = 0.0;
-  J[925] = 0.0;
-  J[926] = 0.0;
-  J[927] = 0.0;
-  J[928] = 0.0;
-  J[929] = 0.0;
+  powerflow::storeZeroPair(J + 924);
+  powerflow::storeZeroPair(J + 926);
+  powerflow::storeZeroPair(J + 928);
   J[930] = 0.0;
   J[931] = T_12_13 * wV_12 - J[434] * wtheta_12 + J[434] * wtheta_13;  // P_12
   J[932] = V4U_13_4 * wtheta_4 + T_13_12 * wV_12 + V12U_13_12 * wtheta_12 + 2.0 * G_13_13 * wV_13
       - sumVU_13 * wtheta_13 + T_13_14 * wV_14 + V14U_13_14 * wtheta_14;  // P_13
   J[933] = J[436] * wtheta_13 + T_14_13 * wV_14 - J[436] * wtheta_14;  // P_14
-  J[934] = 0.0;
-  J[935] = 0.0;
-  J[936] = 0.0;
-  J[937] = 0.0;
-  J[938] = 0.0;
-  J[939] = 0.0;
+  powerflow::storeZeroPair(J + 934);
+  powerflow::storeZeroPair(J + 936);
+  powerflow::storeZeroPair(J + 938);
   J[940] = U_12_13 * wV_12 + J[425] * wtheta_12 - J[425] * wtheta_13;  // Q_12
   J[941] = -V4T_13_4 * wtheta_4 + U_13_12 * wV_12 - V12T_13_12 * wtheta_12 - 2.0 * B_13_13 * wV_13
       + sumVT_13 * wtheta_13 + U_13_14 * wV_14 - V14T_13_14 * wtheta_14;  // Q_13
   J[942] = -J[427] * wtheta_13 + U_14_13 * wV_14 + J[427] * wtheta_14;  // Q_14
   // -- second block, column theta_13 (J offsets 943-965) --
-  J[943] = 0.0;
-  J[944] = 0.0;
+  powerflow::storeZeroPair(J + 943);
   J[945] = 0.0;
   J[946] = VVT_4_13 * wtheta_4 + V4U_4_13 * wV_13 - VVT_4_13 * wtheta_13;  // P_4
-  J[947] = 0.0;
-  J[948] = 0.0;
-  J[949] = 0.0;
-  J[950] = 0.0;
-  J[951] = 0.0;
-  J[952] = 0.0;
+  powerflow::storeZeroPair(J + 947);
+  powerflow::storeZeroPair(J + 949);
+  powerflow::storeZeroPair(J + 951);
   J[953] = 0.0;
   J[954] = V13U_12_13 * wV_12 - J[457] * wtheta_12 + J[434] * wV_13 + J[457] * wtheta_13;  // P_12
   J[955] = -J[67] * wtheta_4 - J[389] * wV_12 - J[412] * wtheta_12 - sumVU_13 * wV_13
       - J[458] * wtheta_13 - J[481] * wV_14 - J[504] * wtheta_14;  // P_13
   J[956] = J[436] * wV_13 + J[459] * wtheta_13 + V13U_14_13 * wV_14 - J[459] * wtheta_14;  // P_14
-  J[957] = 0.0;
-  J[958] = 0.0;
-  J[959] = 0.0;
-  J[960] = 0.0;
-  J[961] = 0.0;
-  J[962] = 0.0;
+  powerflow::storeZeroPair(J + 957);
+  powerflow::storeZeroPair(J + 959);
+  powerflow::storeZeroPair(J + 961);
   J[963] = -V13T_12_13 * wV_12 + J[448] * wtheta_12 - J[425] * wV_13 - J[448] * wtheta_13;  // Q_12
   J[964] = J[58] * wtheta_4 + J[380] * wV_12 + J[403] * wtheta_12 + sumVT_13 * wV_13
       + J[449] * wtheta_13 + J[472] * wV_14 + J[495] * wtheta_14;  // Q_13
   J[965] = -J[427] * wV_13 - J[450] * wtheta_13 - V13T_14_13 * wV_14 + J[450] * wtheta_14;  // Q_14
   // -- second block, column V_14 (J offsets 966-988) --
-  J[966] = 0.0;
-  J[967] = 0.0;
-  J[968] = 0.0;
-  J[969] = 0.0;
-  J[970] = 0.0;
-  J[971] = 0.0;
-  J[972] = 0.0;
-  J[973] = 0.0;
+  powerflow::storeZeroPair(J + 966);
+  powerflow::storeZeroPair(J + 968);
+  powerflow::storeZeroPair(J + 970);
+  powerflow::storeZeroPair(J + 972);
   J[974] = T_9_14 * wV_9 - J[477] * wtheta_9 + J[477] * wtheta_14;  // P_9
-  J[975] = 0.0;
-  J[976] = 0.0;
+  powerflow::storeZeroPair(J + 975);
   J[977] = 0.0;
   J[978] = T_13_14 * wV_13 - J[481] * wtheta_13 + J[481] * wtheta_14;  // P_13
   J[979] = T_14_9 * wV_9 + V9U_14_9 * wtheta_9 + T_14_13 * wV_13 + V13U_14_13 * wtheta_13
       + 2.0 * G_14_14 * wV_14 - sumVU_14 * wtheta_14;  // P_14
-  J[980] = 0.0;
-  J[981] = 0.0;
+  powerflow::storeZeroPair(J + 980);
   J[982] = 0.0;
   J[983] = U_9_14 * wV_9 + J[468] * wtheta_9 - J[468] * wtheta_14;  // Q_9
-  J[984] = 0.0;
-  J[985] = 0.0;
+  powerflow::storeZeroPair(J + 984);
   J[986] = 0.0;
   J[987] = U_13_14 * wV_13 + J[472] * wtheta_13 - J[472] * wtheta_14;  // Q_13
   J[988] = U_14_9 * wV_9 - V9T_14_9 * wtheta_9 + U_14_13 * wV_13 - V13T_14_13 * wtheta_13
       - 2.0 * B_14_14 * wV_14 + sumVT_14 * wtheta_14;  // Q_14
   // -- second block, column theta_14 (J offsets 989-1011) --
-  J[989] = 0.0;
-  J[990] = 0.0;
-  J[991] = 0.0;
-  J[992] = 0.0;
-  J[993] = 0.0;
-  J[994] = 0.0;
-  J[995] = 0.0;
-  J[996] = 0.0;
+  powerflow::storeZeroPair(J + 989);
+  powerflow::storeZeroPair(J + 991);
+  powerflow::storeZeroPair(J + 993);
+  powerflow::storeZeroPair(J + 995);
   J[997] = V14U_9_14 * wV_9 - J[500] * wtheta_9 + J[477] * wV_14 + J[500] * wtheta_14;  // P_9
-  J[998] = 0.0;
-  J[999] = 0.0;
+  powerflow::storeZeroPair(J + 998);
   J[1000] = 0.0;
   J[1001] = V14U_13_14 * wV_13 - J[504] * wtheta_13 + J[481] * wV_14 + J[504] * wtheta_14;  // P_13
   J[1002] = -J[252] * wV_9 - J[275] * wtheta_9 - J[436] * wV_13 - J[459] * wtheta_13
       - sumVU_14 * wV_14 - J[505] * wtheta_14;  // P_14
-  J[1003] = 0.0;
-  J[1004] = 0.0;
+  powerflow::storeZeroPair(J + 1003);
   J[1005] = 0.0;
   J[1006] = -V14T_9_14 * wV_9 + J[491] * wtheta_9 - J[468] * wV_14 - J[491] * wtheta_14;  // Q_9
-  J[1007] = 0.0;
-  J[1008] = 0.0;
+  powerflow::storeZeroPair(J + 1007);
   J[1009] = 0.0;
   J[1010] = -V14T_13_14 * wV_13 + J[495] * wtheta_13 - J[472] * wV_14 - J[495] * wtheta_14;  // Q_13
   J[1011] = J[243] * wV_9 + J[266] * wtheta_9 + J[427] * wV_13 + J[450] * wtheta_13

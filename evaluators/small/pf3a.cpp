@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "evaluators/common/dense_entry.h"
+#include "evaluators/common/structural_zeros.h"
 #include "evaluators/small/pf3a.h"
 
 namespace pf3a {

@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "evaluators/common/dense_entry.h"
+#include "evaluators/common/structural_zeros.h"
 #include "evaluators/small/pf5a.h"
 
 namespace pf5a {
@@ -136,8 +137,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5] = -VVT_4_2;  // Q_4
   J[6] = 0.0;
   // -- first block, column theta_3 (J offsets 7-13) --
-  J[7] = 0.0;
-  J[8] = 0.0;
+  powerflow::storeZeroPair(J + 7);
   const double U_3_5 = -G_3_5 * s_5_3 - B_3_5 * c_5_3;
   const double VVU_3_5 = VV_3_5 * U_3_5;
   J[9] = -VVU_3_5;  // P_3
@@ -176,8 +176,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[26] = sumVVT_4;  // Q_4
   J[27] = -VVT_5_4;  // Q_5
   // -- first block, column V_5 (J offsets 28-34) --
-  J[28] = 0.0;
-  J[29] = 0.0;
+  powerflow::storeZeroPair(J + 28);
   const double V3T_3_5 = V_3 * T_3_5;
   J[30] = V3T_3_5;  // P_3
   const double V4T_4_5 = V_4 * T_4_5;
@@ -193,8 +192,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double sumVU_5 = V3U_5_3 + V4U_5_4;
   J[34] = -2.0 * V_5 * B_5_5 + sumVU_5;  // Q_5
   // -- first block, column theta_5 (J offsets 35-41) --
-  J[35] = 0.0;
-  J[36] = 0.0;
+  powerflow::storeZeroPair(J + 35);
   J[37] = VVU_3_5;  // P_3
   J[38] = VVU_4_5;  // P_4
   J[39] = -sumVVU_5;  // P_5
@@ -210,8 +208,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[47] = -VVU_4_2 * wtheta_2 - V2T_4_2 * wV_4 + J[3] * wtheta_4;  // Q_4
   J[48] = 0.0;
   // -- second block, column theta_3 (J offsets 49-55) --
-  J[49] = 0.0;
-  J[50] = 0.0;
+  powerflow::storeZeroPair(J + 49);
   const double V3U_3_5 = V_3 * U_3_5;
   J[51] = -VVT_3_5 * wtheta_3 - V3U_3_5 * wV_5 + VVT_3_5 * wtheta_5;  // P_3
   J[52] = 0.0;
@@ -239,8 +236,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[68] = J[3] * wtheta_2 + sumVT_4 * wV_4 + J[24] * wtheta_4 + J[31] * wV_5 + J[38] * wtheta_5;  // Q_4
   J[69] = -V5T_5_4 * wV_4 - VVU_5_4 * wtheta_4 - V4T_5_4 * wV_5 + J[25] * wtheta_5;  // Q_5
   // -- second block, column V_5 (J offsets 70-76) --
-  J[70] = 0.0;
-  J[71] = 0.0;
+  powerflow::storeZeroPair(J + 70);
   J[72] = -V3U_3_5 * wtheta_3 + V3U_3_5 * wtheta_5;  // P_3
   J[73] = T_4_5 * wV_4 - V4U_4_5 * wtheta_4 + J[33] * wtheta_5;  // P_4
   J[74] = V3U_5_3 * wtheta_3 + T_5_4 * wV_4 + V4U_5_4 * wtheta_4 + 2.0 * G_5_5 * wV_5
@@ -249,8 +245,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[76] = -V3T_5_3 * wtheta_3 + U_5_4 * wV_4 - V4T_5_4 * wtheta_4 - 2.0 * B_5_5 * wV_5
       + sumVT_5 * wtheta_5;  // Q_5
   // -- second block, column theta_5 (J offsets 77-83) --
-  J[77] = 0.0;
-  J[78] = 0.0;
+  powerflow::storeZeroPair(J + 77);
   J[79] = VVT_3_5 * wtheta_3 + V3U_3_5 * wV_5 - VVT_3_5 * wtheta_5;  // P_3
   J[80] = V5U_4_5 * wV_4 + VVT_4_5 * wtheta_4 + J[33] * wV_5 + J[40] * wtheta_5;  // P_4
   J[81] = VVT_5_3 * wtheta_3 - V5U_5_4 * wV_4 + VVT_5_4 * wtheta_4 - sumVU_5 * wV_5
