@@ -5,52 +5,14 @@
 //                                                <committed>; names the first differing line
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "evaluators/common/networks.h"
+#include "evaluators/emitter/emitted_files.h"
 #include "evaluators/emitter/pf118/source_writer.h"
 #include "evaluators/emitter/pf118/stage_plan.h"
-
-namespace {
-
-bool readFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
-bool writeFile(const std::string& path, const std::string& text) {
-  std::string old;
-  if (readFile(path, old) && old == text) return true;
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
-}
-
-// 0 when equal; otherwise prints the first differing line and returns 1.
-int compare(const std::string& name, const std::string& committed, const std::string& emitted) {
-  std::istringstream a(committed), b(emitted);
-  std::string lineA, lineB;
-  for (int line = 1;; ++line) {
-    const bool moreA = static_cast<bool>(std::getline(a, lineA));
-    const bool moreB = static_cast<bool>(std::getline(b, lineB));
-    if (!moreA && !moreB) return committed == emitted ? 0 : 1;
-    if (moreA != moreB || lineA != lineB) {
-      std::fprintf(stderr, "%s:%d differs from the emitter's output\n  committed: %s\n  emitted:   %s\n",
-                   name.c_str(), line, moreA ? lineA.c_str() : "(end of file)",
-                   moreB ? lineB.c_str() : "(end of file)");
-      return 1;
-    }
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const bool check = argc == 4 && std::string(argv[1]) == "--check";
@@ -63,24 +25,27 @@ int main(int argc, char** argv) {
   const std::string target = check ? argv[3] : argv[1];
   std::error_code ignored;
   std::filesystem::create_directories(target, ignored);
-  for (const auto& file : files) {
-    if (!writeFile(target + "/" + file.first, file.second)) {
-      std::fprintf(stderr, "cannot write %s/%s\n", target.c_str(), file.first.c_str());
-      return 1;
-    }
+  try {
+    for (const auto& file : files) emitter::writeIfChanged(target + "/" + file.first, file.second);
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
   }
   if (!check) return 0;
   int differing = 0;
   for (const auto& file : files) {
-    std::string committed;
-    if (!readFile(std::string(argv[2]) + "/" + file.first, committed)) {
+    const std::string path = std::string(argv[2]) + "/" + file.first;
+    if (!std::filesystem::exists(path)) {
       std::fprintf(stderr, "%s is missing from %s\n", file.first.c_str(), argv[2]);
       ++differing;
       continue;
     }
-    std::string emitted;
-    readFile(target + "/" + file.first, emitted);
-    differing += compare(file.first, committed, emitted);
+    const std::string difference = emitter::firstDifference(emitter::readFile(path), file.second);
+    if (!difference.empty()) {
+      std::fprintf(stderr, "%s differs from the emitter's output at %s\n", file.first.c_str(),
+                   difference.c_str());
+      ++differing;
+    }
   }
   return differing == 0 ? 0 : 1;
 }
