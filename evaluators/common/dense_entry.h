@@ -10,13 +10,10 @@
 #define PF_EVALUATORS_DENSE_ENTRY_H
 
 #include "evaluators/common/entry_checks.h"
+#include "evaluators/common/evaluation_call.h"
 #include "mex_api.h"
 
 namespace powerflow {
-
-// evaluateModel(F, J, NetworkParameters, StateVector, InjectionVector, DirectionVector)
-using EvaluateModel = void (*)(double* F, double* J, const double* p, const double* x,
-                               const double* s, const double* w);
 
 struct DenseEvaluatorShape {
   int equations;   // n_eq
@@ -36,13 +33,7 @@ inline void runDenseEntry(const DenseEvaluatorShape& shape, EvaluateModel evalua
   mxArray* jacobian = mxCreateDoubleMatrix(shape.equations, 2 * shape.states, mxREAL);
   if (nlhs >= 2) plhs[1] = jacobian;
 
-  double* F = mxGetPr(mismatch);
-  double* J = mxGetPr(jacobian);
-  const double* p = mxGetPr(prhs[0]);
-  const double* x = mxGetPr(prhs[1]);
-  const double* s = mxGetPr(prhs[2]);
-  const double* w = mxGetPr(prhs[3]);
-  evaluateModel(F, J, p, x, s, w);
+  evaluateOnArrays(evaluateModel, mismatch, jacobian, prhs);
 }
 
 }  // namespace powerflow

@@ -8,6 +8,7 @@
 #include "evaluators/pf118/pf118.h"
 
 #include "evaluators/common/entry_checks.h"
+#include "evaluators/common/evaluation_call.h"
 #include "evaluators/pf118/pf118_stages.h"
 #include "mex_api.h"
 
@@ -61,11 +62,5 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   mwIndex* columnStarts = mxGetJc(jacobian);
   for (int k = 0; k <= pf118::kColumns; ++k) columnStarts[k] = pf118::jacobianColumnStarts[k];
 
-  double* F = mxGetPr(mismatch);
-  double* J = mxGetPr(jacobian);
-  const double* p = mxGetPr(prhs[0]);
-  const double* x = mxGetPr(prhs[1]);
-  const double* s = mxGetPr(prhs[2]);
-  const double* w = mxGetPr(prhs[3]);
-  pf118::evaluateModel(F, J, p, x, s, w);
+  powerflow::evaluateOnArrays(pf118::evaluateModel, mismatch, jacobian, prhs);
 }
