@@ -3,7 +3,17 @@
 # whose ends must equal the native build's on the same inputs.
 #
 # Needs i686-w64-mingw32-g++ (g++-mingw-w64-i686), wine with wine32, and python3-pefile for
-# /usr/bin/python3. Without them, or with -DPF_BUILD_WIN32=OFF, these tests are left out.
+# /usr/bin/python3. Without them, or with -DPF_BUILD_WIN32=OFF, these tests are left out, and
+# the wine runs are left out where wine does not start; with -DPF_WIN32_REQUIRE_WINE_RUNS=ON
+# (the test command's setting) each of these ends the configuration with its reason.
+option(PF_WIN32_REQUIRE_WINE_RUNS "Fail the configuration when the Win32 modules cannot be run"
+  OFF)
+function(_pf_win32_left_out reason)
+  if(PF_WIN32_REQUIRE_WINE_RUNS)
+    message(FATAL_ERROR "Win32: the runs under wine are required, but ${reason}")
+  endif()
+  message(STATUS "Win32: ${reason}")
+endfunction()
 
 find_program(PF_MINGW_CXX i686-w64-mingw32-g++)
 find_program(PF_WINE wine)
@@ -22,17 +32,17 @@ option(PF_BUILD_WIN32
   "Cross-build the Win32 modules and test them under wine (needs mingw, wine, python3-pefile)"
   ${pf_win32_tools_found})
 if(NOT PF_BUILD_WIN32)
-  message(STATUS "Win32: not built (PF_BUILD_WIN32 is OFF)")
+  _pf_win32_left_out("the modules are not built (PF_BUILD_WIN32 is OFF)")
   return()
 endif()
 if(NOT pf_win32_tools_found)
-  message(STATUS "Win32: not built: i686-w64-mingw32-g++, wine, wineserver, wineboot or "
-                 "python3-pefile (for ${PF_WIN32_PYTHON}) is missing")
+  _pf_win32_left_out("the modules are not built: i686-w64-mingw32-g++, wine, wineserver, "
+                     "wineboot or python3-pefile (for ${PF_WIN32_PYTHON}) is missing")
   return()
 endif()
 
 # wine is present, but a machine that cannot execute 32-bit programs cannot run it: then the
-# DLLs are still built and checked, and the wine runs are left out.
+# DLLs are still built and checked (scripts/with-i386-emulation.sh makes the runs possible).
 execute_process(COMMAND ${PF_WINE} --version
   RESULT_VARIABLE pf_wine_status OUTPUT_VARIABLE pf_wine_version ERROR_VARIABLE pf_wine_error
   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE TIMEOUT 60)
@@ -41,8 +51,8 @@ if(pf_wine_status EQUAL 0)
   message(STATUS "Win32: modules cross-built, PE checks and runs under ${pf_wine_version}")
 else()
   set(pf_win32_wine_runs OFF)
-  message(STATUS "Win32: modules cross-built and PE checks; no runs under wine, which does not "
-                 "start on this machine: ${pf_wine_error}")
+  _pf_win32_left_out("wine does not start on this machine (${pf_wine_status}): "
+                     "${pf_wine_error}; the modules are cross-built and checked as files")
 endif()
 
 get_filename_component(pf_source_root ${PF_SOURCE_ROOT} ABSOLUTE)
@@ -65,6 +75,21 @@ get_property(pf_win32_modules GLOBAL PROPERTY PF_MEX_MODULES)
 # What every module must be: the two evaluators bound to the matrix library carry no string
 # table; every other module takes the MEX functions from "matlab.exe" and carries it.
 set(pf_win32_libmx_modules pf14 pf30)
+
+# The MEX functions each module may call: the entry checks' queries, output creation and the
+# error stop; pf118's sparse output; the generators' memory.
+set(pf_win32_entry_imports mxCreateDoubleMatrix mxGetPr mxGetNumberOfElements mxIsDouble
+    mxIsComplex mxIsSparse mxGetClassName mexErrMsgTxt)
+function(_pf_win32_imports module variable)
+  set(imports ${pf_win32_entry_imports})
+  if(module STREQUAL "pf118")
+    list(APPEND imports mxCreateSparse mxGetIr mxGetJc)
+  elseif(module MATCHES "^pfgen_")
+    list(APPEND imports mxCalloc mxFree)
+  endif()
+  string(REPLACE ";" "," imports "${imports}")
+  set(${variable} ${imports} PARENT_SCOPE)
+endfunction()
 
 # The native file host, with every native module in its table.
 set(pf_table "// Written by tests/win32.cmake: the native modules of this build.\n")
@@ -106,10 +131,11 @@ endfunction()
 # The PE file of every module.
 foreach(module IN LISTS pf_win32_modules)
   _pf_win32_expected(${module} binding table host)
+  _pf_win32_imports(${module} imports)
   add_test(NAME win32_pe_${module}
     COMMAND ${PF_WIN32_PYTHON} ${pf_win32_scripts}/check_pe.py
             ${pf_win32_tree}/mex/${module}.mexw32 --binding ${binding} --string-table ${table}
-            --mex-functions ${pf_win32_mex_functions})
+            --mex-functions ${pf_win32_mex_functions} --imports ${imports})
   set_tests_properties(win32_pe_${module} PROPERTIES LABELS win32)
 endforeach()
 
@@ -122,11 +148,13 @@ if("pf2" IN_LIST pf_win32_modules AND "pf14" IN_LIST pf_win32_modules)
   set_tests_properties(win32_pe_checker_rejects_wrong_files PROPERTIES LABELS win32)
 endif()
 
-# The hosts export exactly the MEX functions that mex_declarations.h declares.
+# The hosts export exactly the MEX functions that mex_declarations.h declares, split between
+# the libmx.dll and libmex.dll doubles as in the platform.
 add_test(NAME win32_host_exports
   COMMAND ${PF_WIN32_PYTHON} ${pf_win32_scripts}/check_host_exports.py
           ${pf_source_root}/mex/mex_declarations.h ${pf_win32_mex_functions}
-          ${pf_win32_tree}/hosts/matlab/matlab.exe ${pf_win32_tree}/hosts/libmx/libmx.dll)
+          ${pf_win32_tree}/hosts/matlab/matlab.exe ${pf_win32_tree}/hosts/libmx/libmx.dll
+          ${pf_win32_tree}/hosts/libmx/libmex.dll)
 set_tests_properties(win32_host_exports PROPERTIES LABELS win32)
 
 # The rules by which a wine run's outputs are compared with the native build's.
@@ -149,15 +177,22 @@ set_tests_properties(win32_wine_start win32_wine_stop PROPERTIES LABELS win32
   ENVIRONMENT "WINESERVER=${PF_WINESERVER};WINEBOOT=${PF_WINEBOOT}")
 
 # pf_win32_case(<module> <case> [NLHS n] [INPUTS forms...] [EXPECT k=v1,v2,...]
-#               [ERROR regex] [FILES names...] [HOST matlab|libmx] [LOAD_FAILURE])
+#               [ERROR regex] [FILES names...] [HOST matlab|libmx] [LOAD_FAILURE]
+#               [MODULE_FILE file] [FIXTURE name])
 #   One call of <module> through its native build and its DLL under wine (run_case.py says
-#   what must agree). Input forms: tests/win32/array_file.py, input_array.
+#   what must agree). Input forms: tests/win32/array_file.py, input_array. With LOAD_FAILURE
+#   the host must refuse the DLL (ERROR: a pattern its report must match). MODULE_FILE runs
+#   another file in place of the module's DLL, made by the test that sets up FIXTURE.
 function(pf_win32_case module case)
   if(NOT module IN_LIST pf_win32_modules)
     return()
   endif()
-  cmake_parse_arguments(ARG "LOAD_FAILURE" "NLHS;ERROR;HOST" "INPUTS;EXPECT;FILES" ${ARGN})
+  cmake_parse_arguments(ARG "LOAD_FAILURE" "NLHS;ERROR;HOST;MODULE_FILE;FIXTURE"
+                        "INPUTS;EXPECT;FILES" ${ARGN})
   _pf_win32_expected(${module} binding table host)
+  if(NOT ARG_MODULE_FILE)
+    set(ARG_MODULE_FILE ${pf_win32_tree}/mex/${module}.mexw32)
+  endif()
   if(ARG_HOST STREQUAL "matlab")
     set(host ${pf_win32_tree}/hosts/matlab/matlab.exe)
   elseif(ARG_HOST STREQUAL "libmx")
@@ -187,10 +222,10 @@ function(pf_win32_case module case)
             --module ${module} --nlhs ${ARG_NLHS}
             --native-host $<TARGET_FILE:native_file_host>
             --wine ${PF_WINE} --win32-host ${host}
-            --win32-module ${pf_win32_tree}/mex/${module}.mexw32
+            --win32-module ${ARG_MODULE_FILE}
             ${options} --inputs ${ARG_INPUTS})
   set_tests_properties(${test} PROPERTIES
-    FIXTURES_REQUIRED win32_wine ENVIRONMENT "${pf_wine_environment}" LABELS win32 TIMEOUT 600)
+    FIXTURES_REQUIRED "win32_wine;${ARG_FIXTURE}" ENVIRONMENT "${pf_wine_environment}" LABELS win32 TIMEOUT 600)
 endfunction()
 
 # pf_win32_evaluator(<module> <lengths of the four inputs>): random calls with one and two
@@ -225,6 +260,17 @@ pf_win32_case(pf2 worked_example NLHS 2
 # A module loads only into the host it is bound to.
 pf_win32_case(pf2 needs_matlab_exe HOST libmx LOAD_FAILURE INPUTS r:9 r:2 r:3 r:2)
 pf_win32_case(pf14 needs_libmx_dll HOST matlab LOAD_FAILURE INPUTS r:113 r:22 r:23 r:22)
+# ... and only where each DLL it names exports what it imports from it: pf14 taking
+# mexErrMsgTxt from the matrix library, which has no mex functions.
+set(pf_wrong_split ${CMAKE_CURRENT_BINARY_DIR}/win32_wrong_files/mex_from_libmx/pf14.mexw32)
+add_test(NAME win32_wrong_file_mex_from_libmx
+  COMMAND ${PF_WIN32_PYTHON} ${pf_win32_scripts}/wrong_files.py mex-from-libmx
+          ${pf_win32_tree}/mex/pf14.mexw32 ${pf_wrong_split})
+set_tests_properties(win32_wrong_file_mex_from_libmx PROPERTIES
+  FIXTURES_SETUP win32_mex_from_libmx LABELS win32)
+pf_win32_case(pf14 mex_function_from_libmx LOAD_FAILURE INPUTS r:113 r:22 r:23 r:22
+  MODULE_FILE ${pf_wrong_split} FIXTURE win32_mex_from_libmx
+  ERROR "libmx\\.dll exports no mexErrMsgTxt")
 
 # The generators: the file each writes must be byte-identical to the native build's.
 foreach(generator pfgen_c pfgen_m)

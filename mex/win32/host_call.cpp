@@ -1,4 +1,4 @@
-// host_call.cpp - the MEX functions of the Win32 test hosts.
+// host_call.cpp - the mx functions of the Win32 test hosts and the error stop of a call.
 //
 // Everything a call allocates, arrays included, is a block in one list, so that the host can
 // free it all when the call ends. mexErrMsgTxt leaves the module with a long jump back to
@@ -28,6 +28,8 @@ struct mxArray_tag {
 
 namespace {
 
+using host_call::stopCall;
+
 // Header in front of every block the host hands out during a call.
 struct alignas(16) Block {
   Block* previous;
@@ -40,15 +42,6 @@ Block* live_blocks = nullptr;
 void* stop_point[5];  // the buffer __builtin_setjmp takes
 bool call_under_way = false;
 char stop_message[1024];
-
-[[noreturn]] void stopCall(const char* message) {
-  std::snprintf(stop_message, sizeof stop_message, "%s", message ? message : "");
-  if (!call_under_way) {
-    std::fprintf(stderr, "%s\n", stop_message);
-    std::exit(1);
-  }
-  __builtin_longjmp(stop_point, 1);
-}
 
 void* allocateBlock(std::size_t count, std::size_t size) {
   if (size != 0 && count > (SIZE_MAX - sizeof(Block)) / size) return nullptr;
@@ -105,6 +98,15 @@ std::size_t elementCount(const mxArray* array) {
 }  // namespace
 
 namespace host_call {
+
+void stopCall(const char* message) {
+  std::snprintf(stop_message, sizeof stop_message, "%s", message ? message : "");
+  if (!call_under_way) {
+    std::fprintf(stderr, "%s\n", stop_message);
+    std::exit(1);
+  }
+  __builtin_longjmp(stop_point, 1);
+}
 
 mxArray* makeArray(const array_file::ArrayRecord& record) {
   using array_file::ArrayKind;
@@ -221,7 +223,5 @@ void __cdecl mxFree(void* pointer) {
   if (!pointer) return;
   if (Block* block = blockOf(pointer)) freeBlock(block);
 }
-
-void __cdecl mexErrMsgTxt(const char* message) { stopCall(message); }
 
 }  // extern "C"

@@ -19,6 +19,9 @@ array_file::ArrayRecord describeArray(const mxArray* array);
 // through mexErrMsgTxt; stopMessage() then holds its message.
 bool callModule(MexFunction entry, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 const char* stopMessage();
+// Ends the call under way with message (the work of mexErrMsgTxt); outside a call, prints it
+// and exits with status 1.
+[[noreturn]] void stopCall(const char* message);
 
 // Frees every array and every mxCalloc block of the call, as MATLAB does when a call ends.
 void reclaimCall();

@@ -10,6 +10,7 @@
 
 #include "array_file.h"
 #include "host_call.h"
+#include "import_check.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ int runHost(int argc, char* argv[]) {
   if (!module) {
     return fail("cannot load " + module_path + " (error " + std::to_string(GetLastError()) + ")");
   }
+  const std::string unresolved = unresolvedImport(module);
+  if (!unresolved.empty()) return fail("cannot load " + module_path + ": " + unresolved);
   auto entry = reinterpret_cast<host_call::MexFunction>(
       reinterpret_cast<void*>(GetProcAddress(module, "mexFunction")));
   if (!entry) return fail(module_path + " exports no mexFunction");

@@ -2,12 +2,15 @@
 """check_pe - checks the PE file of a Win32 module.
 
     check_pe.py MODULE --binding matlab|libmx --string-table on|off --mex-functions DEF
+                [--imports NAME,...]
 
 A module must be a PE32 DLL for i386 whose export table is exactly [mexFunction], that imports
-by name only MEX functions listed in DEF, from "matlab.exe" or "libmx.dll" as its binding says,
-and otherwise only from KERNEL32.dll and msvcrt.dll, and that carries the string table
-(language 1033: 100 "MATLAB 4 compatible", 101 "not inlined") or no string table at all.
-Prints each problem found and exits 1 when there is one.
+by name only MEX functions listed in DEF (and, with --imports, only those named there), each
+from the DLL that exports it for the module's binding: every one from "matlab.exe", or the mx
+functions from the matrix library "libmx.dll" and the mex functions from the MEX library
+"libmex.dll"; otherwise it imports only from KERNEL32.dll and msvcrt.dll. It carries the
+string table (language 1033: 100 "MATLAB 4 compatible", 101 "not inlined") or no string table
+at all. Prints each problem found and exits 1 when there is one.
 """
 import argparse
 import struct
@@ -15,6 +18,7 @@ import sys
 
 import pefile
 
+# The DLL a module must import from, whatever else it imports, for each binding.
 HOST_DLLS = {"matlab": "matlab.exe", "libmx": "libmx.dll"}
 RUNTIME_DLLS = {"kernel32.dll", "msvcrt.dll"}
 STRINGS = {100: "MATLAB 4 compatible", 101: "not inlined"}
@@ -34,6 +38,14 @@ def read_def_exports(path):
             elif in_exports:
                 names.append(line.split()[0])
     return names
+
+
+def exporting_dll(binding, function):
+    """The DLL that exports a MEX function to a module of this binding: the platform's split
+    is by name, mex functions in its MEX library and mx functions in its matrix library."""
+    if binding == "matlab":
+        return "matlab.exe"
+    return "libmex.dll" if function.startswith("mex") else "libmx.dll"
 
 
 def string_bundle(data):
@@ -90,26 +102,37 @@ def check_exports(pe):
     return problems
 
 
-def check_imports(pe, binding, mex_functions):
-    host = HOST_DLLS[binding]
+def check_imports(pe, binding, mex_functions, allowed=None):
+    """allowed: the MEX functions this module may import (None: any of mex_functions)."""
+    host_dlls = {exporting_dll(binding, function) for function in mex_functions}
     imports = {}
     for entry in getattr(pe, "DIRECTORY_ENTRY_IMPORT", []):
-        imports[entry.dll.decode("ascii", "replace")] = entry.imports
+        dll = entry.dll.decode("ascii", "replace")
+        imports[dll] = imports.get(dll, []) + entry.imports
     problems = []
-    if host not in imports:
-        problems.append("imports nothing from %s; imports from %s" % (host, sorted(imports)))
+    if HOST_DLLS[binding] not in imports:
+        problems.append("imports nothing from %s; imports from %s"
+                        % (HOST_DLLS[binding], sorted(imports)))
     for dll, functions in sorted(imports.items()):
-        if dll == host:
-            for function in functions:
-                if function.name is None:
-                    problems.append("imports ordinal %d from %s, not a name"
-                                    % (function.ordinal, dll))
-                elif function.name.decode("ascii", "replace") not in mex_functions:
-                    problems.append("imports %s from %s, which is no MEX function"
-                                    % (function.name.decode("ascii", "replace"), dll))
-        elif dll.lower() not in RUNTIME_DLLS:
+        if dll.lower() in RUNTIME_DLLS:
+            continue
+        if dll not in host_dlls:
             problems.append("imports from %s (allowed: %s, KERNEL32.dll, msvcrt.dll)"
-                            % (dll, host))
+                            % (dll, ", ".join(sorted(host_dlls))))
+            continue
+        for function in functions:
+            if function.name is None:
+                problems.append("imports ordinal %d from %s, not a name" % (function.ordinal, dll))
+                continue
+            name = function.name.decode("ascii", "replace")
+            if name not in mex_functions:
+                problems.append("imports %s from %s, which is no MEX function" % (name, dll))
+            elif exporting_dll(binding, name) != dll:
+                problems.append("imports %s from %s, which does not export it (%s does)"
+                                % (name, dll, exporting_dll(binding, name)))
+            elif allowed is not None and name not in allowed:
+                problems.append("imports %s, which is not among the MEX functions it may call"
+                                % name)
     return problems
 
 
@@ -124,13 +147,14 @@ def check_string_table(pe, expected):
     return []
 
 
-def check_module(path, binding, string_table, mex_functions):
+def check_module(path, binding, string_table, mex_functions, allowed=None):
     """Every problem of the module file at path, as text; empty when it is as it must be."""
     try:
         pe = pefile.PE(path)
     except (pefile.PEFormatError, OSError) as error:
         return ["not a readable PE file: %s" % error]
-    return (check_header(pe) + check_exports(pe) + check_imports(pe, binding, mex_functions)
+    return (check_header(pe) + check_exports(pe)
+            + check_imports(pe, binding, mex_functions, allowed)
             + check_string_table(pe, string_table))
 
 
@@ -140,15 +164,18 @@ def main():
     parser.add_argument("--binding", choices=sorted(HOST_DLLS), required=True)
     parser.add_argument("--string-table", choices=["on", "off"], required=True)
     parser.add_argument("--mex-functions", required=True, help=".def file of the MEX functions")
+    parser.add_argument("--imports", help="the MEX functions the module may call, comma-separated")
     args = parser.parse_args()
+    allowed = args.imports.split(",") if args.imports else None
     problems = check_module(args.module, args.binding, args.string_table == "on",
-                            read_def_exports(args.mex_functions))
+                            read_def_exports(args.mex_functions), allowed)
     for problem in problems:
         print("%s: %s" % (args.module, problem))
     if problems:
         return 1
+    dlls = sorted({exporting_dll(args.binding, f) for f in read_def_exports(args.mex_functions)})
     print("%s: PE32 i386 DLL, exports [mexFunction], MEX functions from %s, string table %s"
-          % (args.module, HOST_DLLS[args.binding], args.string_table))
+          % (args.module, " and ".join(dlls), args.string_table))
     return 0
 
 

@@ -4,24 +4,17 @@
     check_pe_test.py DEF MODULE_WITH_TABLE MODULE_WITHOUT_TABLE WORK_DIR
 
 MODULE_WITH_TABLE is bound to "matlab.exe" and carries the string table; MODULE_WITHOUT_TABLE is
-bound to "libmx.dll" and carries none. Each case checks either file against the wrong
+bound to the matrix library and carries none. Each case checks either file against the wrong
 expectation, or a copy broken in one place against the right one, and needs the problem named.
 """
 import os
-import shutil
 import struct
 import sys
 
 import pefile
 
 import check_pe
-
-
-def patch(source, target, offset, data):
-    shutil.copyfile(source, target)
-    with open(target, "r+b") as handle:
-        handle.seek(offset)
-        handle.write(data)
+from wrong_files import mex_from_libmx, mx_from_libmex, patch
 
 
 def header_offsets(path):
@@ -82,6 +75,14 @@ def main():
            check_pe.check_module(without_table, "libmx", True, mex_functions), "string table")
     expect("a text file", check_pe.check_module(definitions, "matlab", True, mex_functions),
            "not a readable PE file")
+    expect("imports a MEX function it may not call",
+           check_pe.check_module(with_table, "matlab", True, mex_functions,
+                                 [f for f in mex_functions if f != "mxGetPr"]), "mxGetPr")
+    for label, make, word in [("mex function from libmx.dll", mex_from_libmx, "mexErrMsgTxt"),
+                              ("mx function from libmex.dll", mx_from_libmex, "mxGetPr")]:
+        target = os.path.join(work_dir, make.__name__ + ".mexw32")
+        make(without_table, target)
+        expect(label, check_pe.check_module(target, "libmx", False, mex_functions), word)
     for label, target, word in broken_copies(with_table, work_dir):
         expect(label, check_pe.check_module(target, "matlab", True, mex_functions), word)
 

@@ -14,7 +14,8 @@ a small difference of larger terms, of the largest magnitude in its array (zero 
 non-finite values bit for bit); or both stop with the same message. --expect gives the exact values of output K,
 --expect-error a pattern the stop message must match, --file a file the module writes into its
 current directory, which must be byte-identical in both runs. --expect-load-failure runs only
-the Win32 host and requires it to refuse the module.
+the Win32 host and requires it to refuse the module (with --expect-error, with a report that
+matches the pattern).
 """
 import argparse
 import hashlib
@@ -149,10 +150,12 @@ def main():
     win32_status, win32_err = run([args.wine, args.win32_host, windows_path(args.win32_module)]
                                   + call, win32_dir)
     if args.expect_load_failure:
-        if win32_status == 2 and "cannot load" in win32_err:
+        refused = win32_status == 2 and "cannot load" in win32_err
+        if refused and (args.expect_error is None or re.search(args.expect_error, win32_err)):
             print("the Win32 host refuses %s: %s" % (args.module, win32_err.strip()))
             return 0
-        print(describe("Win32", win32_status, win32_err) + "; expected a load failure")
+        print(describe("Win32", win32_status, win32_err) + "; expected a load failure"
+              + ("" if args.expect_error is None else " matching %r" % args.expect_error))
         return 1
     native_status, native_err = run([args.native_host, args.module] + call, native_dir)
 

@@ -4,7 +4,8 @@
 # WINESERVER and WINEBOOT name the programs when they are not the ones on PATH.
 # start: makes the 32-bit prefix PREFIX on first use (wineboot; this takes a while) and starts a
 #        persistent wineserver, detached, so that each run does not pay for a cold start;
-# stop:  ends that wineserver and every wine process of the prefix.
+# stop:  ends that wineserver and every wine process of the prefix, and waits until it has
+#        written the prefix out (a namespace that ends would otherwise kill it half-way).
 # Headless and without standard input: no display is needed, and the Mono and Gecko installers
 # (which would ask in a window) and the menu builder are switched off.
 set -euo pipefail
@@ -33,6 +34,7 @@ case "$action" in
     ;;
   stop)
     "${WINESERVER:-wineserver}" -k </dev/null >>"$log" 2>&1 || true
+    "${WINESERVER:-wineserver}" -w </dev/null >>"$log" 2>&1 || true
     echo "wineserver stopped for $WINEPREFIX"
     ;;
   *)
