@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Every test: the unit tests once more under AddressSanitizer and UBSan, then the full build
-# (native, Octave and Win32 modules, tests, benchmarks) and all of its CTest tests.
+# (native, Octave and Win32 modules, tests, benchmarks) and all of its CTest tests, the Win32
+# modules' runs under wine included. Configure and ctest run through with-i386-emulation.sh,
+# so that wine's 32-bit processes execute on machines that run no 32-bit code themselves.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,8 +19,10 @@ cmake --build build-sanitize -j"$jobs"
 
 echo "== full build and every test"
 # The main job may have configured build/ without tests: switch them back on, and let the
-# Win32 part see again which tools the machine has.
-cmake -S . -B build -DPF_BUILD_TESTS=ON -DPF_BUILD_BENCHMARKS=ON -UPF_BUILD_WIN32 >/dev/null
+# Win32 part see again which tools the machine has. The wine runs are required here.
+emulation="$PWD/scripts/with-i386-emulation.sh"
+bash "$emulation" cmake -S . -B build -DPF_BUILD_TESTS=ON -DPF_BUILD_BENCHMARKS=ON \
+  -UPF_BUILD_WIN32 -DPF_WIN32_REQUIRE_WINE_RUNS=ON >/dev/null
 cmake --build build -j"$jobs"
 cd build
-ctest -j"$jobs" --output-on-failure
+bash "$emulation" ctest -j"$jobs" --output-on-failure
