@@ -204,7 +204,7 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
   add("short counts", inputs({1, 0}, {}, {}, {0}),
       "input 1 (bus counts) needs at least 3 real double elements; got 2");
   add("no pair count", inputs({1, 0, 1}, {}, {}, {}),
-      "input 4 (pair count) needs at least 1 real double elements; got 0");
+      "input 4 (pair count) needs at least 1 real double element; got 0");
   add("complex counts", replaced(inputs({}, {}, {}, {0}), 0, native_host::makeComplexVector({1, 0, 1})),
       "input 1 (bus counts) must be a full real double array; got a complex array");
   add("sparse first buses", replaced(inputs({1, 0, 1}, {}, {}, {1}), 1, native_host::makeSparseVector({2})),
@@ -219,6 +219,8 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
       "input 4 (pair count) element 1 is NaN or outside the signed 32-bit range");
   add("pair count beyond the lists", inputs({1, 0, 1}, {2}, {1, 2}, {2}),
       "input 2 (first buses) needs at least 2 real double elements; got 1");
+  add("one pair, no second bus", inputs({1, 0, 1}, {2}, {}, {1}),
+      "input 3 (second buses) needs at least 1 real double element; got 0");
   add("NaN bus number", inputs({1, 0, 1}, {2, 1}, {1, nan}, {2}),
       "input 3 (second buses) element 2 is NaN or outside the signed 32-bit range");
   add("bus number below -2^31", inputs({1, 0, 1}, {-2147483649.0}, {1}, {1}),

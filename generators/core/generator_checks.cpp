@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "generators/core/expr_store.h"
-#include "input_class.h"
+#include "input_checks.h"
 
 namespace {
 
@@ -15,27 +15,6 @@ const char* const kInputNames[4] = {"bus counts", "first buses", "second buses",
 
 // Whether value truncates toward zero to a signed 32-bit integer (false for NaN).
 bool fitsInt32(double value) { return value > -2147483649.0 && value < 2147483648.0; }
-
-void checkArray(const mxArray* input, int k) {
-  const char* problem = fullRealDoubleProblem(input);
-  if (!problem) return;
-  char message[160];
-  std::snprintf(message, sizeof message,
-                "input %d (%s) must be a full real double array; got a %s array", k + 1,
-                kInputNames[k], problem);
-  mexErrMsgTxt(message);
-}
-
-void checkLength(const mxArray* input, int k, std::size_t minimum) {
-  const std::size_t count = mxGetNumberOfElements(input);
-  if (count >= minimum) return;
-  char message[160];
-  std::snprintf(message, sizeof message,
-                "input %d (%s) needs at least %lu real double elements; got %lu", k + 1,
-                kInputNames[k], static_cast<unsigned long>(minimum),
-                static_cast<unsigned long>(count));
-  mexErrMsgTxt(message);
-}
 
 void checkValues(const double* values, int k, int count) {
   for (int e = 0; e < count; ++e) {
@@ -98,16 +77,16 @@ void checkGeneratorCall(int nrhs, const mxArray* prhs[], const char* listedPairN
                   nrhs);
     mexErrMsgTxt(message);
   }
-  for (int k = 0; k < 4; ++k) checkArray(prhs[k], k);
-  checkLength(prhs[0], 0, 3);
-  checkLength(prhs[3], 3, 1);
+  for (int k = 0; k < 4; ++k) checkFullRealDouble(prhs[k], k + 1, kInputNames[k]);
+  checkElementCount(prhs[0], 1, kInputNames[0], 3);
+  checkElementCount(prhs[3], 4, kInputNames[3], 1);
   checkValues(mxGetPr(prhs[0]), 0, 3);
   checkValues(mxGetPr(prhs[3]), 3, 1);
   checkBusCounts(mxGetPr(prhs[0]));
   const int pairCount = static_cast<int>(mxGetPr(prhs[3])[0]);
   if (pairCount <= 0) return;  // inputs 2 and 3 are never read
   for (int k = 1; k <= 2; ++k) {
-    checkLength(prhs[k], k, static_cast<std::size_t>(pairCount));
+    checkElementCount(prhs[k], k + 1, kInputNames[k], static_cast<std::size_t>(pairCount));
     checkValues(mxGetPr(prhs[k]), k, pairCount);
   }
   if (listedPairName) {
