@@ -89,6 +89,11 @@ TEST(GeneratorFiles, SmallModelsAndEdgeCases) {
       {"negative counts, truncated toward zero", &kMaple, {{2.7, -1.5, -1.9}, {}, {}, -3},
        {"model:=proc(X)", "global n_gen,m_pv,s_pq,f1,f2;", "n_gen:=2:", "m_pv:=-1:", "s_pq:=-1:",
         "f1:=array(1..0,1..1):", "f2:=array(1..-1,1..1):", "RETURN(1)", "end:"}},
+      {"the longest PQ index whose equation name fits", &kMaple, {{-9999998, 0, 9999999}, {}, {}, 0},
+       {"model:=proc(X)", "global n_gen,m_pv,s_pq,f1,f2;", "n_gen:=-9999998:", "m_pv:=0:",
+        "s_pq:=9999999:", "f1:=array(1..1,1..1):", "f2:=array(1..9999999,1..1):",
+        "f1[1,1]:=((e[1]*(e[1]*g[1,1]))-p[1]):", "",
+        "f2[9999999,1]:=((0-(e[1]*(e[1]*b[1,1])))-q[1]):", "", "RETURN(1)", "end:"}},
       {"one bus", &kC, {{1, 0, 0}, {}, {}, 0},
        {kCHeader[0], kCHeader[1], "/* Number of PQ loads:0  */",
         "/*The classic steady state model: */", "", "f1[1]=((e[1]*(e[1]*g[1][1]))-p[1]);", "",
@@ -248,9 +253,61 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
   EXPECT_EQ(result.message, "listed pair 1 (100000, 100000) makes the name b[100000][100000], longer than 15 characters");
   EXPECT_FALSE(fileExists(kC.file));
   EXPECT_SAME_BYTES(generate(kMaple, longNumbers), fixture("model_src_1_0_1.src"));
+  // The PQ index of a reactive-power equation runs up to s_pq; pfgen_m's name of it holds at
+  // most 7 digits, pfgen_c's any 32-bit index, but pfgen_c's row N + k must fit as well.
+  std::filesystem::remove(kMaple.file);
+  const GeneratorCall longIndex = {{-9999999, 0, 10000000}, {}, {}, 0};
+  result = callGenerator(kMaple.entry, longIndex);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.message, "the bus counts n_gen = -9999999, m_pv = 0, s_pq = 10000000 make the name f2[10000000,1]:=, longer than 15 characters");
+  EXPECT_FALSE(fileExists(kMaple.file));
+  const std::string c = generate(kC, longIndex);
+  EXPECT_NE(c.find("\nf2[10000000]=((0-(e[1]*(e[1]*b[1][1])))-q[1]);"), std::string::npos);
+  EXPECT_NE(c.find("\nj[10000001][2]=(0-((0*(e[1]*b[1][1]))"), std::string::npos);
+  std::filesystem::remove(kC.file);
+  const GeneratorCall lastRowPast = {{-2147483640, 0, 2147483647}, {}, {}, 0};
+  result = callGenerator(kC.entry, lastRowPast);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.message, "the bus counts n_gen = -2147483640, m_pv = 0, s_pq = 2147483647 add up outside the signed 32-bit range");
+  result = callGenerator(kMaple.entry, lastRowPast);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.message, "the bus counts n_gen = -2147483640, m_pv = 0, s_pq = 2147483647 make the name f2[2147483647,1]:=, longer than 15 characters");
+  EXPECT_FALSE(fileExists(kC.file));
+  EXPECT_FALSE(fileExists(kMaple.file));
   // Five digits fit in a listed pair's names.
   EXPECT_FALSE(callGenerator(kC.entry, {{1, 0, 1}, {99999, -9999}, {99999, -9999}, 2}).stopped);
   EXPECT_FALSE(callGenerator(kMaple.entry, {{-5, 0, 0}, {}, {}, 0}).stopped);
+}
+
+// The lines of a file from its first equation on.
+std::vector<std::string> equationLines(const std::string& bytes) {
+  std::vector<std::string> lines = linesOf(bytes);
+  std::size_t first = 0;
+  while (first < lines.size() && lines[first].rfind("f1[", 0) != 0) ++first;
+  return std::vector<std::string>(lines.begin() + static_cast<long>(first), lines.end());
+}
+
+// Only the sums that a call forms must fit in 32 bits: n_gen + 1 is written only for PV
+// buses, and a negative count writes no line of its own.
+TEST(GeneratorFiles, CountsFarApartWriteTheirModel) {
+  TemporaryDirectory directory;
+  for (const Generator* generator : {&kMaple, &kC}) {
+    SCOPED_TRACE(generator->name);
+    // N = 2, two PQ buses: the file of [0 0 2] but for the lines that show n_gen and m_pv.
+    std::vector<std::string> want = linesOf(generate(*generator, {{0, 0, 2}, {}, {}, 0}));
+    const std::vector<std::string> far = linesOf(generate(*generator, {{2147483647, -2147483647, 2}, {}, {}, 0}));
+    if (generator == &kMaple) {
+      want[2] = "n_gen:=2147483647:\r\r\n";
+      want[3] = "m_pv:=-2147483647:\r\r\n";
+    } else {
+      want[0] = "/* Number of Generators:2147483647,  They are bus #1 to bus #2147483647*/\r\r\n";
+      want.erase(want.begin() + 1);  // no PV line for a negative m_pv
+    }
+    EXPECT_EQ(far, want);
+    // n_gen + m_pv = 2^31 - 1 given magnitudes, 7 of them buses: the equations of [7 0 0].
+    EXPECT_EQ(equationLines(generate(*generator, {{2147483647, 0, -2147483640}, {}, {}, 0})),
+              equationLines(generate(*generator, {{7, 0, 0}, {}, {}, 0})));
+  }
 }
 
 // Fails allocation n for n = 1, 2, ... until a call needs no failure, once transient and

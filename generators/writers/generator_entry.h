@@ -16,9 +16,9 @@
 using GeneratorDriver = int (*)(double* output, const double* counts, const double* firstBuses,
                                 const double* secondBuses, const double* pairCount);
 
-inline void runGeneratorEntry(GeneratorDriver driver, const char* listedPairName, int nrhs,
+inline void runGeneratorEntry(GeneratorDriver driver, const GeneratorChecks& checks, int nrhs,
                               mxArray* plhs[], const mxArray* prhs[]) {
-  checkGeneratorCall(nrhs, prhs, listedPairName);
+  checkGeneratorCall(nrhs, prhs, checks);
   plhs[0] = mxCreateDoubleMatrix(1, 1, mxREAL);
   double* output = mxGetPr(plhs[0]);
   const double* counts = mxGetPr(prhs[0]);
