@@ -40,6 +40,7 @@ CallState* current_call = nullptr;
 long fail_at = 0;
 bool fail_persistent = false;
 long allocation_count = 0;
+long free_count = 0;
 long injected_failures = 0;
 std::size_t peak_bytes = 0;
 
@@ -92,6 +93,7 @@ CallResult callModule(MexFunction entry, int nlhs, const std::vector<const mxArr
   CallState state;
   current_call = &state;
   allocation_count = 0;
+  free_count = 0;
   injected_failures = 0;
   peak_bytes = 0;
 
@@ -138,6 +140,7 @@ void failOnAllocation(long n, bool persistent) {
 }
 long injectedFailures() { return injected_failures; }
 long allocationCount() { return allocation_count; }
+long freeCount() { return free_count; }
 std::size_t peakAllocatedBytes() { return peak_bytes; }
 
 }  // namespace native_host
@@ -205,6 +208,7 @@ void* mxCalloc(size_t count, size_t size) {
 }
 
 void mxFree(void* pointer) {
+  ++native_host::free_count;
   if (!pointer) return;
   if (current_call) {
     auto found = current_call->allocations.find(pointer);

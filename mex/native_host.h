@@ -68,6 +68,8 @@ void failOnAllocation(long n, bool persistent = false);
 long injectedFailures();
 // How many mxCalloc calls the last call made.
 long allocationCount();
+// How many mxFree calls the last call made (so far, while a call runs).
+long freeCount();
 // Largest number of bytes from mxCalloc held at once during the last call.
 std::size_t peakAllocatedBytes();
 

@@ -310,6 +310,25 @@ TEST(GeneratorFiles, CountsFarApartWriteTheirModel) {
   }
 }
 
+// pfgen_c returns no memory during a call, and pfgen_m only the operator and function nodes
+// of each equation once it is written; 16 buses make the symbol table's index grow.
+TEST(GeneratorFiles, OnlyWrittenTreesAreFreed) {
+  TemporaryDirectory directory;
+  const GeneratorCall sixteen = {{1, 3, 12}, {}, {}, 0};
+  generate(kC, sixteen);
+  EXPECT_EQ(native_host::freeCount(), 0);
+  const std::string maple = generate(kMaple, sixteen);
+  long innerNodes = 0;  // one per operator character, sine and cosine written
+  for (char c : maple) innerNodes += c == '+' || c == '-' || c == '*';
+  for (const char* function : {"sin(", "cos("}) {
+    for (std::size_t at = maple.find(function); at != std::string::npos; at = maple.find(function, at + 1)) {
+      ++innerNodes;
+    }
+  }
+  EXPECT_GT(innerNodes, 1000);
+  EXPECT_EQ(native_host::freeCount(), innerNodes);
+}
+
 // Fails allocation n for n = 1, 2, ... until a call needs no failure, once transient and
 // once persistent; every stop names an exhausted record and leaves at most the allowed text.
 void checkOutOfMemory(const Generator& generator, const GeneratorCall& call,
