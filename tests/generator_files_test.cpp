@@ -1,6 +1,7 @@
 // generator_files_test - Unit tests for generators/writers: the bytes of "model.src" and
 // "model.c" for the worked samples and edge cases, bad calls, and running out of memory.
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -327,6 +328,48 @@ TEST(GeneratorFiles, OnlyWrittenTreesAreFreed) {
   }
   EXPECT_GT(innerNodes, 1000);
   EXPECT_EQ(native_host::freeCount(), innerNodes);
+}
+
+// The file descriptors the process has open.
+int openDescriptors() {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+// Octave's allocator ends the call itself when memory runs out, from inside mxCalloc, so the
+// module's own stop never closes the file. The stream of such a call must not outlive the start
+// of the next call, and nothing it still held may reach a file written since.
+TEST(GeneratorFiles, CallEndedInsideTheAllocatorLeavesNoStreamBehind) {
+  TemporaryDirectory directory;
+  const GeneratorCall large = {{1, 4, 10}, {2}, {3}, 1};
+  const GeneratorCall small = {{1, 0, 1}, {}, {}, 0};
+  for (const Generator* generator : {&kMaple, &kC}) {
+    const std::string whole = generate(*generator, large);
+    const long allocations = native_host::allocationCount();
+    const std::string smallFile = generate(*generator, small);
+    const int descriptors = openDescriptors();
+    for (long n : {1L, allocations / 2, allocations}) {
+      SCOPED_TRACE(std::string(generator->name) + " ended at allocation " + std::to_string(n));
+      native_host::failOnAllocation(n, false, native_host::AllocationFailure::EndsCall);
+      const native_host::CallResult ended = callGenerator(generator->entry, large);
+      native_host::failOnAllocation(0);
+      ASSERT_TRUE(ended.stopped);
+      EXPECT_EQ(ended.message, native_host::kAllocatorStop);
+      const std::string partial = readFile(generator->file);
+      EXPECT_EQ(whole.compare(0, partial.size(), partial), 0) << "not a prefix of the whole file";
+      // A next call that stops in its checks has closed the stream all the same.
+      EXPECT_TRUE(callGenerator(generator->entry, {{1, 0}, {}, {}, 0}).stopped);
+      EXPECT_EQ(openDescriptors(), descriptors);
+      // A later file is exactly its own, also once every stream is flushed as at exit.
+      EXPECT_EQ(generate(*generator, small), smallFile);
+      std::fflush(nullptr);
+      EXPECT_EQ(readFile(generator->file), smallFile);
+    }
+  }
 }
 
 // Fails allocation n for n = 1, 2, ... until a call needs no failure, once transient and
