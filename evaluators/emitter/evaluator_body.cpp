@@ -4,9 +4,9 @@
 // value needs it: so the sines and cosines of a pair are taken while row P of its lower bus is
 // built, and every local is used. No product is formed twice: a product that two values share
 // (a square V_i V_i, a doubled diagonal entry, a second-block term that several cells hold) is
-// a local too. Functions that build text call their parts one statement at
-// a time, so the order of the emitted lines never depends on the order in which the compiler
-// evaluates operands.
+// a local too. Functions that build text call their parts one statement at a time, so the
+// order of the emitted lines never depends on the order in which the compiler evaluates
+// operands.
 #include "evaluators/emitter/evaluator_body.h"
 
 #include <algorithm>
