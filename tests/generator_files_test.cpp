@@ -254,11 +254,17 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
   EXPECT_EQ(result.message, "listed pair 1 (100000, 100000) makes the name b[100000][100000], longer than 15 characters");
   EXPECT_FALSE(fileExists(kC.file));
   EXPECT_SAME_BYTES(generate(kMaple, longNumbers), fixture("model_src_1_0_1.src"));
-  // The PQ index of a reactive-power equation runs up to s_pq; pfgen_m's name of it holds at
-  // most 7 digits, pfgen_c's any 32-bit index, but pfgen_c's row N + k must fit as well.
-  std::filesystem::remove(kMaple.file);
+  // Five digits fit in a listed pair's names.
+  EXPECT_FALSE(callGenerator(kC.entry, {{1, 0, 1}, {99999, -9999}, {99999, -9999}, 2}).stopped);
+  EXPECT_FALSE(callGenerator(kMaple.entry, {{-5, 0, 0}, {}, {}, 0}).stopped);
+}
+
+// The PQ index of a reactive-power equation runs up to s_pq: pfgen_m's name of it holds at
+// most 7 digits, pfgen_c's any 32-bit index, but pfgen_c's row N + k must fit in 32 bits.
+TEST(GeneratorFiles, CountsThatMakeALongNameOrRowStopTheCall) {
+  TemporaryDirectory directory;
   const GeneratorCall longIndex = {{-9999999, 0, 10000000}, {}, {}, 0};
-  result = callGenerator(kMaple.entry, longIndex);
+  native_host::CallResult result = callGenerator(kMaple.entry, longIndex);
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(result.message, "the bus counts n_gen = -9999999, m_pv = 0, s_pq = 10000000 make the name f2[10000000,1]:=, longer than 15 characters");
   EXPECT_FALSE(fileExists(kMaple.file));
@@ -275,9 +281,6 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
   EXPECT_EQ(result.message, "the bus counts n_gen = -2147483640, m_pv = 0, s_pq = 2147483647 make the name f2[2147483647,1]:=, longer than 15 characters");
   EXPECT_FALSE(fileExists(kC.file));
   EXPECT_FALSE(fileExists(kMaple.file));
-  // Five digits fit in a listed pair's names.
-  EXPECT_FALSE(callGenerator(kC.entry, {{1, 0, 1}, {99999, -9999}, {99999, -9999}, 2}).stopped);
-  EXPECT_FALSE(callGenerator(kMaple.entry, {{-5, 0, 0}, {}, {}, 0}).stopped);
 }
 
 // The lines of a file from its first equation on.
