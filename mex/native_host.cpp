@@ -39,7 +39,9 @@ CallState* current_call = nullptr;
 
 long fail_at = 0;
 bool fail_persistent = false;
+AllocationFailure fail_how = AllocationFailure::ReturnsNull;
 long allocation_count = 0;
+long free_count = 0;
 long injected_failures = 0;
 std::size_t peak_bytes = 0;
 
@@ -92,6 +94,7 @@ CallResult callModule(MexFunction entry, int nlhs, const std::vector<const mxArr
   CallState state;
   current_call = &state;
   allocation_count = 0;
+  free_count = 0;
   injected_failures = 0;
   peak_bytes = 0;
 
@@ -132,12 +135,14 @@ std::vector<int> columnStarts(const mxArray* array) {
   return std::vector<int>(array->column_starts.begin(), array->column_starts.end());
 }
 
-void failOnAllocation(long n, bool persistent) {
+void failOnAllocation(long n, bool persistent, AllocationFailure how) {
   fail_at = n;
   fail_persistent = persistent;
+  fail_how = how;
 }
 long injectedFailures() { return injected_failures; }
 long allocationCount() { return allocation_count; }
+long freeCount() { return free_count; }
 std::size_t peakAllocatedBytes() { return peak_bytes; }
 
 }  // namespace native_host
@@ -191,6 +196,9 @@ void* mxCalloc(size_t count, size_t size) {
   if (native_host::fail_at > 0 &&
       (n == native_host::fail_at || (native_host::fail_persistent && n > native_host::fail_at))) {
     ++native_host::injected_failures;
+    if (native_host::fail_how == native_host::AllocationFailure::EndsCall) {
+      throw native_host::ErrorStop{native_host::kAllocatorStop};
+    }
     return nullptr;
   }
   void* block = std::calloc(count ? count : 1, size ? size : 1);
@@ -205,6 +213,7 @@ void* mxCalloc(size_t count, size_t size) {
 }
 
 void mxFree(void* pointer) {
+  ++native_host::free_count;
   if (!pointer) return;
   if (current_call) {
     auto found = current_call->allocations.find(pointer);

@@ -60,14 +60,23 @@ int capacity(const mxArray* array);                // nzmax of a sparse matrix
 std::vector<int> rowIndices(const mxArray* array); // all nzmax of them
 std::vector<int> columnStarts(const mxArray* array);
 
+// How a failing mxCalloc shows: it returns null (as MATLAB's does), or it ends the call itself
+// with an error stop whose message is kAllocatorStop (as Octave's does when memory runs out),
+// so that the module's own handling of a null never runs.
+enum class AllocationFailure { ReturnsNull, EndsCall };
+constexpr const char* kAllocatorStop = "mxCalloc: out of memory";
+
 // Allocation failures (mxCalloc only). With persistent false only allocation n fails; with
 // persistent true allocation n and every later one in the same call fail. Counting restarts
 // with every call; failOnAllocation(0) switches failures off.
-void failOnAllocation(long n, bool persistent = false);
+void failOnAllocation(long n, bool persistent = false,
+                      AllocationFailure how = AllocationFailure::ReturnsNull);
 // How many allocations of the last call returned null because of failOnAllocation.
 long injectedFailures();
 // How many mxCalloc calls the last call made.
 long allocationCount();
+// How many mxFree calls the last call made (so far, while a call runs).
+long freeCount();
 // Largest number of bytes from mxCalloc held at once during the last call.
 std::size_t peakAllocatedBytes();
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "evaluators/emitter/emitted_files.h"
 #include "evaluators/emitter/emitter.h"
 #include "evaluators/emitter/plan.h"
+#include "straight_line_products.h"
 
 namespace {
 
@@ -108,6 +110,21 @@ TEST(Pf30Plan, ReadBacksAndSharedTerms) {
   for (const auto& ij : shared) {
     const std::string term = "VVU_" + std::to_string(ij.first) + "_" + std::to_string(ij.second);
     EXPECT_EQ(stats.cellValues[ix.cellOffset(ix.pRow(ij.first), ix.angleState(ij.second))], term);
+  }
+}
+
+// Every dense evaluator (pf2 written by hand, the others emitted) forms each product once: a
+// product that several values share is held in a local, whatever sign each value gives it.
+TEST(DenseEvaluators, NoProductIsFormedTwice) {
+  EXPECT_EQ(straight_line::productsFormedTwice(
+                "void evaluateModel() { F[3] = V_4 * V_4 * G_4_4; F[5] = -V_4 * V_4 * B_4_4; }"),
+            std::vector<std::string>{"(V_4*V_4)"});
+  for (const char* path : {"evaluators/small/pf2.cpp", "evaluators/small/pf3.cpp",
+                           "evaluators/small/pf3a.cpp", "evaluators/small/pf5a.cpp",
+                           "evaluators/small/pf14.cpp", "evaluators/pf30/pf30.cpp"}) {
+    const std::string source = emitter::readFile((fs::path(PF_SOURCE_ROOT_DIR) / path).string());
+    EXPECT_GT(straight_line::productsOf(source).size(), 30u) << path;
+    EXPECT_EQ(straight_line::productsFormedTwice(source), std::vector<std::string>{}) << path;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "generators/core/equation_builder.h"
 #include "generators/core/expr_printer.h"
 #include "generators/core/expr_store.h"
+#include "generators/core/release_tree.h"
 #include "generators/core/simplify.h"
 #include "generators/writers/c_writer.h"
 #include "generators/writers/maple_writer.h"
@@ -121,7 +122,9 @@ TEST(GeneratorStore, ReleaseTreeFreesOnlyInnerNodes) {
     ExprNode* tree = parseTree("((p[1]*sin(th[1]))-(0+(-1)))");
     releaseTree(constZero);
     releaseTree(lookupSymbol(symbolTable, "th[1]", VariableNode));
+    EXPECT_EQ(native_host::freeCount(), 0);
     releaseTree(tree);
+    EXPECT_EQ(native_host::freeCount(), 4);  // '-', '*', sin and '+'; the leaves stay
     // The shared leaves are still there for later equations.
     EXPECT_EQ(printed(parseTree("((p[1]*sin(th[1]))-(0+(-1)))")), "((p[1]*sin(th[1]))-(0+(-1)))");
   });

@@ -1,6 +1,7 @@
 // generator_files_test - Unit tests for generators/writers: the bytes of "model.src" and
 // "model.c" for the worked samples and edge cases, bad calls, and running out of memory.
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -89,6 +90,11 @@ TEST(GeneratorFiles, SmallModelsAndEdgeCases) {
       {"negative counts, truncated toward zero", &kMaple, {{2.7, -1.5, -1.9}, {}, {}, -3},
        {"model:=proc(X)", "global n_gen,m_pv,s_pq,f1,f2;", "n_gen:=2:", "m_pv:=-1:", "s_pq:=-1:",
         "f1:=array(1..0,1..1):", "f2:=array(1..-1,1..1):", "RETURN(1)", "end:"}},
+      {"the longest PQ index whose equation name fits", &kMaple, {{-9999998, 0, 9999999}, {}, {}, 0},
+       {"model:=proc(X)", "global n_gen,m_pv,s_pq,f1,f2;", "n_gen:=-9999998:", "m_pv:=0:",
+        "s_pq:=9999999:", "f1:=array(1..1,1..1):", "f2:=array(1..9999999,1..1):",
+        "f1[1,1]:=((e[1]*(e[1]*g[1,1]))-p[1]):", "",
+        "f2[9999999,1]:=((0-(e[1]*(e[1]*b[1,1])))-q[1]):", "", "RETURN(1)", "end:"}},
       {"one bus", &kC, {{1, 0, 0}, {}, {}, 0},
        {kCHeader[0], kCHeader[1], "/* Number of PQ loads:0  */",
         "/*The classic steady state model: */", "", "f1[1]=((e[1]*(e[1]*g[1][1]))-p[1]);", "",
@@ -204,7 +210,7 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
   add("short counts", inputs({1, 0}, {}, {}, {0}),
       "input 1 (bus counts) needs at least 3 real double elements; got 2");
   add("no pair count", inputs({1, 0, 1}, {}, {}, {}),
-      "input 4 (pair count) needs at least 1 real double elements; got 0");
+      "input 4 (pair count) needs at least 1 real double element; got 0");
   add("complex counts", replaced(inputs({}, {}, {}, {0}), 0, native_host::makeComplexVector({1, 0, 1})),
       "input 1 (bus counts) must be a full real double array; got a complex array");
   add("sparse first buses", replaced(inputs({1, 0, 1}, {}, {}, {1}), 1, native_host::makeSparseVector({2})),
@@ -219,6 +225,8 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
       "input 4 (pair count) element 1 is NaN or outside the signed 32-bit range");
   add("pair count beyond the lists", inputs({1, 0, 1}, {2}, {1, 2}, {2}),
       "input 2 (first buses) needs at least 2 real double elements; got 1");
+  add("one pair, no second bus", inputs({1, 0, 1}, {2}, {}, {1}),
+      "input 3 (second buses) needs at least 1 real double element; got 0");
   add("NaN bus number", inputs({1, 0, 1}, {2, 1}, {1, nan}, {2}),
       "input 3 (second buses) element 2 is NaN or outside the signed 32-bit range");
   add("bus number below -2^31", inputs({1, 0, 1}, {-2147483649.0}, {1}, {1}),
@@ -249,6 +257,122 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
   // Five digits fit in a listed pair's names.
   EXPECT_FALSE(callGenerator(kC.entry, {{1, 0, 1}, {99999, -9999}, {99999, -9999}, 2}).stopped);
   EXPECT_FALSE(callGenerator(kMaple.entry, {{-5, 0, 0}, {}, {}, 0}).stopped);
+}
+
+// The PQ index of a reactive-power equation runs up to s_pq: pfgen_m's name of it holds at
+// most 7 digits, pfgen_c's any 32-bit index, but pfgen_c's row N + k must fit in 32 bits.
+TEST(GeneratorFiles, CountsThatMakeALongNameOrRowStopTheCall) {
+  TemporaryDirectory directory;
+  const GeneratorCall longIndex = {{-9999999, 0, 10000000}, {}, {}, 0};
+  native_host::CallResult result = callGenerator(kMaple.entry, longIndex);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.message, "the bus counts n_gen = -9999999, m_pv = 0, s_pq = 10000000 make the name f2[10000000,1]:=, longer than 15 characters");
+  EXPECT_FALSE(fileExists(kMaple.file));
+  const std::string c = generate(kC, longIndex);
+  EXPECT_NE(c.find("\nf2[10000000]=((0-(e[1]*(e[1]*b[1][1])))-q[1]);"), std::string::npos);
+  EXPECT_NE(c.find("\nj[10000001][2]=(0-((0*(e[1]*b[1][1]))"), std::string::npos);
+  std::filesystem::remove(kC.file);
+  const GeneratorCall lastRowPast = {{-2147483640, 0, 2147483647}, {}, {}, 0};
+  result = callGenerator(kC.entry, lastRowPast);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.message, "the bus counts n_gen = -2147483640, m_pv = 0, s_pq = 2147483647 add up outside the signed 32-bit range");
+  result = callGenerator(kMaple.entry, lastRowPast);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.message, "the bus counts n_gen = -2147483640, m_pv = 0, s_pq = 2147483647 make the name f2[2147483647,1]:=, longer than 15 characters");
+  EXPECT_FALSE(fileExists(kC.file));
+  EXPECT_FALSE(fileExists(kMaple.file));
+}
+
+// The lines of a file from its first equation on.
+std::vector<std::string> equationLines(const std::string& bytes) {
+  std::vector<std::string> lines = linesOf(bytes);
+  std::size_t first = 0;
+  while (first < lines.size() && lines[first].rfind("f1[", 0) != 0) ++first;
+  return std::vector<std::string>(lines.begin() + static_cast<long>(first), lines.end());
+}
+
+// Only the sums that a call forms must fit in 32 bits: n_gen + 1 is written only for PV
+// buses, and a negative count writes no line of its own.
+TEST(GeneratorFiles, CountsFarApartWriteTheirModel) {
+  TemporaryDirectory directory;
+  for (const Generator* generator : {&kMaple, &kC}) {
+    SCOPED_TRACE(generator->name);
+    // N = 2, two PQ buses: the file of [0 0 2] but for the lines that show n_gen and m_pv.
+    std::vector<std::string> want = linesOf(generate(*generator, {{0, 0, 2}, {}, {}, 0}));
+    const std::vector<std::string> far = linesOf(generate(*generator, {{2147483647, -2147483647, 2}, {}, {}, 0}));
+    if (generator == &kMaple) {
+      want[2] = "n_gen:=2147483647:\r\r\n";
+      want[3] = "m_pv:=-2147483647:\r\r\n";
+    } else {
+      want[0] = "/* Number of Generators:2147483647,  They are bus #1 to bus #2147483647*/\r\r\n";
+      want.erase(want.begin() + 1);  // no PV line for a negative m_pv
+    }
+    EXPECT_EQ(far, want);
+    // n_gen + m_pv = 2^31 - 1 given magnitudes, 7 of them buses: the equations of [7 0 0].
+    EXPECT_EQ(equationLines(generate(*generator, {{2147483647, 0, -2147483640}, {}, {}, 0})),
+              equationLines(generate(*generator, {{7, 0, 0}, {}, {}, 0})));
+  }
+}
+
+// pfgen_c returns no memory during a call, and pfgen_m only the operator and function nodes
+// of each equation once it is written; 16 buses make the symbol table's index grow.
+TEST(GeneratorFiles, OnlyWrittenTreesAreFreed) {
+  TemporaryDirectory directory;
+  const GeneratorCall sixteen = {{1, 3, 12}, {}, {}, 0};
+  generate(kC, sixteen);
+  EXPECT_EQ(native_host::freeCount(), 0);
+  const std::string maple = generate(kMaple, sixteen);
+  long innerNodes = 0;  // one per operator character, sine and cosine written
+  for (char c : maple) innerNodes += c == '+' || c == '-' || c == '*';
+  for (const char* function : {"sin(", "cos("}) {
+    for (std::size_t at = maple.find(function); at != std::string::npos; at = maple.find(function, at + 1)) {
+      ++innerNodes;
+    }
+  }
+  EXPECT_GT(innerNodes, 1000);
+  EXPECT_EQ(native_host::freeCount(), innerNodes);
+}
+
+// The file descriptors the process has open.
+int openDescriptors() {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+// Octave's allocator ends the call itself when memory runs out, from inside mxCalloc, so the
+// module's own stop never closes the file. The stream of such a call must not outlive the start
+// of the next call, and nothing it still held may reach a file written since.
+TEST(GeneratorFiles, CallEndedInsideTheAllocatorLeavesNoStreamBehind) {
+  TemporaryDirectory directory;
+  const GeneratorCall large = {{1, 4, 10}, {2}, {3}, 1};
+  const GeneratorCall small = {{1, 0, 1}, {}, {}, 0};
+  for (const Generator* generator : {&kMaple, &kC}) {
+    const std::string whole = generate(*generator, large);
+    const long allocations = native_host::allocationCount();
+    const std::string smallFile = generate(*generator, small);
+    const int descriptors = openDescriptors();
+    for (long n : {1L, allocations / 2, allocations}) {
+      SCOPED_TRACE(std::string(generator->name) + " ended at allocation " + std::to_string(n));
+      native_host::failOnAllocation(n, false, native_host::AllocationFailure::EndsCall);
+      const native_host::CallResult ended = callGenerator(generator->entry, large);
+      native_host::failOnAllocation(0);
+      ASSERT_TRUE(ended.stopped);
+      EXPECT_EQ(ended.message, native_host::kAllocatorStop);
+      const std::string partial = readFile(generator->file);
+      EXPECT_EQ(whole.compare(0, partial.size(), partial), 0) << "not a prefix of the whole file";
+      // A next call that stops in its checks has closed the stream all the same.
+      EXPECT_TRUE(callGenerator(generator->entry, {{1, 0}, {}, {}, 0}).stopped);
+      EXPECT_EQ(openDescriptors(), descriptors);
+      // A later file is exactly its own, also once every stream is flushed as at exit.
+      EXPECT_EQ(generate(*generator, small), smallFile);
+      std::fflush(nullptr);
+      EXPECT_EQ(readFile(generator->file), smallFile);
+    }
+  }
 }
 
 // Fails allocation n for n = 1, 2, ... until a call needs no failure, once transient and

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "input_class.h"
+#include "input_checks.h"
 #include "mex_api.h"
 
 namespace powerflow {
@@ -42,20 +42,8 @@ inline void checkEvaluatorCall(const EvaluatorInputSizes& sizes, int nlhs, int n
     mexErrMsgTxt(message);
   }
   for (int k = 0; k < 4; ++k) {
-    const mxArray* input = prhs[k];
-    if (const char* problem = fullRealDoubleProblem(input)) {
-      std::snprintf(message, sizeof message,
-                    "input %d (%s) must be a full real double array; got a %s array", k + 1,
-                    kInputNames[k], problem);
-      mexErrMsgTxt(message);
-    }
-    const std::size_t count = mxGetNumberOfElements(input);
-    if (count < minimum[k]) {
-      std::snprintf(message, sizeof message,
-                    "input %d (%s) needs at least %zu real double elements; got %zu", k + 1,
-                    kInputNames[k], minimum[k], count);
-      mexErrMsgTxt(message);
-    }
+    checkFullRealDouble(prhs[k], k + 1, kInputNames[k]);
+    checkElementCount(prhs[k], k + 1, kInputNames[k], minimum[k]);
   }
 }
 

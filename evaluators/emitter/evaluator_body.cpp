@@ -2,9 +2,11 @@
 //
 // Each value is built from held sub-terms, and a sub-term's local is written the first time a
 // value needs it: so the sines and cosines of a pair are taken while row P of its lower bus is
-// built, and every local is used. Functions that build text call their parts one statement at
-// a time, so the order of the emitted lines never depends on the order in which the compiler
-// evaluates operands.
+// built, and every local is used. No product is formed twice: a product that two values share
+// (a square V_i V_i, a doubled diagonal entry, a second-block term that several cells hold) is
+// a local too. Functions that build text call their parts one statement at a time, so the
+// order of the emitted lines never depends on the order in which the compiler evaluates
+// operands.
 #include "evaluators/emitter/evaluator_body.h"
 
 #include <algorithm>
@@ -41,8 +43,8 @@ enum class Sub {
   SumPairTermU,  // sum_j V_i V_j U_ij
   SumOtherT,     // sum_j V_j T_ij
   SumOtherU,     // sum_j V_j U_ij
-  TwiceG,        // 2 G_ii
-  TwiceB,        // 2 B_ii
+  TwiceG,        // 2 G_ii, shared by the V_i cells of row P_i in both blocks
+  TwiceB,        // 2 B_ii, likewise for row Q_i
 };
 
 struct Ref {
@@ -77,8 +79,7 @@ class BodyWriter {
   std::string input(const std::string& name, int array, int offset);
   std::string magnitude(int bus);
   std::string angle(int bus);
-  std::string directionAngle(int bus);
-  std::string directionMagnitude(int bus);
+  std::string direction(int component);  // the direction element at that state offset
   std::string susceptance(int i, int j);
   std::string conductance(int i, int j);
 
@@ -101,6 +102,12 @@ class BodyWriter {
   std::vector<Piece> firstBlock(int row, int column);
   std::vector<Term> secondBlockTerms(int row, int column) const;
   std::vector<Piece> secondBlock(int row, int column);
+  int twinKindOf(int row, const Term& term) const;
+  int twinRowOf(int row) const;
+  int twinSourceColumn(int row, const Term& term, int kind) const;
+  std::string directionName(int component) const;
+  std::string termProduct(int row, const Term& term) const;
+  void countTermProducts();
   bool readBack(int row, const Term& term, Piece& piece);
   bool negatedCell(int row, int column, Piece& piece);
 
@@ -124,6 +131,7 @@ class BodyWriter {
   std::set<std::string> defined_;
   std::vector<std::string> lines_;
   std::vector<bool> stored_;  // [J offset]
+  std::map<std::string, int> termProductUses_;  // second-block cells holding each term product
   int stores_ = 0;
   EmissionStats stats_;
 };
@@ -155,11 +163,8 @@ std::string BodyWriter::magnitude(int bus) {
                        : input("V_" + number(bus), 0, ix_.magnitudeParameter(bus));
 }
 std::string BodyWriter::angle(int bus) { return input("theta_" + number(bus), 1, ix_.angleState(bus)); }
-std::string BodyWriter::directionAngle(int bus) {
-  return input("wtheta_" + number(bus), 2, ix_.angleState(bus));
-}
-std::string BodyWriter::directionMagnitude(int bus) {
-  return input("wV_" + number(bus), 2, ix_.magnitudeState(bus));
+std::string BodyWriter::direction(int component) {
+  return input(directionName(component), 2, component);
 }
 std::string BodyWriter::susceptance(int i, int j) {
   return input("B_" + pairSuffix(i, j), 0, ix_.susceptanceParameter(i, j));
@@ -258,8 +263,8 @@ std::string BodyWriter::nameOf(const Ref& r) const {
       return nbr.size() == 1 ? nameOf({Sub::OtherTimesT, r.i, nbr[0]}) : "sumVT_" + number(r.i);
     case Sub::SumOtherU:
       return nbr.size() == 1 ? nameOf({Sub::OtherTimesU, r.i, nbr[0]}) : "sumVU_" + number(r.i);
-    case Sub::TwiceG: return "2.0 * G_" + pairSuffix(r.i, r.i);
-    case Sub::TwiceB: return "2.0 * B_" + pairSuffix(r.i, r.i);
+    case Sub::TwiceG: return "twoG_" + pairSuffix(r.i, r.i);
+    case Sub::TwiceB: return "twoB_" + pairSuffix(r.i, r.i);
   }
   return "";
 }
@@ -302,8 +307,8 @@ std::string BodyWriter::define(const Ref& r) {
     case Sub::SumPairTermU: return sumOf(r, Sub::PairTermU, name);
     case Sub::SumOtherT: return sumOf(r, Sub::OtherTimesT, name);
     case Sub::SumOtherU: return sumOf(r, Sub::OtherTimesU, name);
-    case Sub::TwiceG: return "2.0 * " + conductance(r.i, r.i);
-    case Sub::TwiceB: return "2.0 * " + susceptance(r.i, r.i);
+    case Sub::TwiceG: return local(name, "2.0 * " + conductance(r.i, r.i));
+    case Sub::TwiceB: return local(name, "2.0 * " + susceptance(r.i, r.i));
   }
   return name;
 }
@@ -314,10 +319,10 @@ std::vector<Piece> BodyWriter::mismatch(int row) {
   const int i = ix_.busOfRow(row);
   if (ix_.neighbours(i).empty()) throw std::invalid_argument(plan_.name + ": isolated bus");
   const bool q = ix_.isQRow(row);
-  const std::string v = magnitude(i);
+  const std::string square = magnitudeProduct(i, i);  // rows P_i and Q_i of a PQ bus share it
   const std::string diagonal = q ? susceptance(i, i) : conductance(i, i);
   const std::string sum = define({q ? Sub::SumPairTermU : Sub::SumPairTermT, i, 0});
-  return {{q ? -1 : +1, v + " * " + v + " * " + diagonal}, {+1, sum}, {-1, "s[" + number(row) + "]"}};
+  return {{q ? -1 : +1, square + " * " + diagonal}, {+1, sum}, {-1, "s[" + number(row) + "]"}};
 }
 
 Signed BodyWriter::firstBlockSubterm(int row, int column) const {
@@ -338,10 +343,10 @@ std::vector<Piece> BodyWriter::firstBlock(int row, int column) {
   if (single.sign != 0) return {{single.sign, define(single.ref)}};
   const int i = ix_.busOfRow(row);
   const bool q = ix_.isQRow(row);
+  const std::string twice = define({q ? Sub::TwiceB : Sub::TwiceG, i, 0});
   const std::string v = magnitude(i);
-  const std::string diagonal = q ? susceptance(i, i) : conductance(i, i);
   const std::string sum = define({q ? Sub::SumOtherU : Sub::SumOtherT, i, 0});
-  return {{q ? -1 : +1, "2.0 * " + v + " * " + diagonal}, {+1, sum}};
+  return {{q ? -1 : +1, twice + " * " + v}, {+1, sum}};
 }
 
 std::vector<Term> BodyWriter::secondBlockTerms(int row, int column) const {
@@ -412,41 +417,79 @@ std::vector<Term> BodyWriter::secondBlockTerms(int row, int column) const {
   return terms;
 }
 
-// A twin-row term the plan reads back: +-J[cell] * w, checked against the closed form.
-bool BodyWriter::readBack(int row, const Term& term, Piece& piece) {
+// The index into twinKinds() of the kind the plan reads this term back as, or -1.
+int BodyWriter::twinKindOf(int row, const Term& term) const {
   const int i = ix_.busOfRow(row);
-  if (!ix_.isPq(i)) return false;
+  if (!ix_.isPq(i)) return -1;
   const char rowKind = ix_.isQRow(row) ? 'Q' : 'P';
   for (const TwinReadBack& rule : plan_.twinReadBacks) {
     if (rule.bus != 0 && rule.bus != i) continue;
     if (rule.neighbour != 0 && rule.neighbour != term.neighbour) continue;
     for (int k : rule.kinds) {
       const TwinKind& kind = twinKinds().at(static_cast<std::size_t>(k));
-      if (kind.row != rowKind || kind.column != term.column || kind.component != term.quantity) {
-        continue;
+      if (kind.row == rowKind && kind.column == term.column && kind.component == term.quantity) {
+        return k;
       }
-      const int j = term.neighbour;
-      const int twinRow = rowKind == 'P' ? ix_.qRow(i) : ix_.pRow(i);
-      const int sourceColumn = kind.source == Quantity::OwnAngle         ? ix_.angleState(i)
-                               : kind.source == Quantity::NeighbourAngle ? ix_.angleState(j)
-                                                                         : ix_.magnitudeState(j);
-      const int source = cellOffset(twinRow, sourceColumn);
-      const Signed cell = firstBlockSubterm(twinRow, sourceColumn);
-      if (!stored_[static_cast<std::size_t>(source)] || cell.sign == 0 ||
-          nameOf(cell.ref) != nameOf(term.coefficient) || term.sign != kind.sign * cell.sign) {
-        throw std::invalid_argument(plan_.name + ": twin kind " + number(k) + " does not hold in row " +
-                                    rowName(row));
-      }
-      const std::string w = term.quantity == Quantity::OwnAngle         ? directionAngle(i)
-                            : term.quantity == Quantity::NeighbourAngle ? directionAngle(j)
-                                                                        : directionMagnitude(j);
-      piece = {kind.sign, "J[" + number(source) + "] * " + w};
-      (kind.sign > 0 ? stats_.readBacksAdded : stats_.readBacksSubtracted) += 1;
-      stats_.twinSources.insert(source);
-      return true;
     }
   }
-  return false;
+  return -1;
+}
+
+int BodyWriter::twinRowOf(int row) const {
+  const int i = ix_.busOfRow(row);
+  return ix_.isQRow(row) ? ix_.pRow(i) : ix_.qRow(i);
+}
+
+// The first-block column of the twin row's cell that a term of that kind reads.
+int BodyWriter::twinSourceColumn(int row, const Term& term, int kind) const {
+  const Quantity source = twinKinds().at(static_cast<std::size_t>(kind)).source;
+  return source == Quantity::OwnAngle         ? ix_.angleState(ix_.busOfRow(row))
+         : source == Quantity::NeighbourAngle ? ix_.angleState(term.neighbour)
+                                              : ix_.magnitudeState(term.neighbour);
+}
+
+std::string BodyWriter::directionName(int component) const {
+  return (ix_.isAngleState(component) ? "wtheta_" : "wV_") + number(ix_.busOfState(component));
+}
+
+// The product a term is formed as, coefficient first, without its sign.
+std::string BodyWriter::termProduct(int row, const Term& term) const {
+  const int kind = twinKindOf(row, term);
+  const std::string coefficient =
+      kind >= 0 ? "J[" + number(cellOffset(twinRowOf(row), twinSourceColumn(row, term, kind))) + "]"
+                : nameOf(term.coefficient);
+  return coefficient + " * " + directionName(term.component);
+}
+
+// How many terms of the second block are each product, so that a product several cells hold
+// can be given a local of its own.
+void BodyWriter::countTermProducts() {
+  const int neq = ix_.equationCount(), nx = ix_.stateCount();
+  for (int q = nx; q < 2 * nx; ++q) {
+    for (int r = 0; r < neq; ++r) {
+      if (!ix_.structurallyNonzero(r, q)) continue;
+      for (const Term& term : secondBlockTerms(r, q)) ++termProductUses_[termProduct(r, term)];
+    }
+  }
+}
+
+// A twin-row term the plan reads back: +-J[cell] * w, checked against the closed form.
+bool BodyWriter::readBack(int row, const Term& term, Piece& piece) {
+  const int k = twinKindOf(row, term);
+  if (k < 0) return false;
+  const TwinKind& kind = twinKinds().at(static_cast<std::size_t>(k));
+  const int twinRow = twinRowOf(row), sourceColumn = twinSourceColumn(row, term, k);
+  const int source = cellOffset(twinRow, sourceColumn);
+  const Signed cell = firstBlockSubterm(twinRow, sourceColumn);
+  if (!stored_[static_cast<std::size_t>(source)] || cell.sign == 0 ||
+      nameOf(cell.ref) != nameOf(term.coefficient) || term.sign != kind.sign * cell.sign) {
+    throw std::invalid_argument(plan_.name + ": twin kind " + number(k) + " does not hold in row " +
+                                rowName(row));
+  }
+  piece = {kind.sign, "J[" + number(source) + "] * " + direction(term.component)};
+  (kind.sign > 0 ? stats_.readBacksAdded : stats_.readBacksSubtracted) += 1;
+  stats_.twinSources.insert(source);
+  return true;
 }
 
 std::vector<Piece> BodyWriter::secondBlock(int row, int column) {
@@ -456,14 +499,20 @@ std::vector<Piece> BodyWriter::secondBlock(int row, int column) {
     Piece piece{0, ""};
     if (readBack(row, term, piece)) {
       anyReadBack = true;
-      pieces.push_back(piece);
-      continue;
+    } else {
+      const std::string coefficient = define(term.coefficient);
+      piece = {term.sign, coefficient + " * " + direction(term.component)};
     }
-    const std::string coefficient = define(term.coefficient);
-    const int bus = ix_.busOfState(term.component);
-    const std::string w = ix_.isAngleState(term.component) ? directionAngle(bus)
-                                                           : directionMagnitude(bus);
-    pieces.push_back({term.sign, coefficient + " * " + w});
+    if (termProductUses_.at(termProduct(row, term)) > 1) {
+      // Held: "VVT_2_4 * wtheta_2" as VVT_2_4_wtheta_2, "J[14] * wV_6" as J14_wV_6.
+      std::string name;
+      for (char c : piece.text) {
+        if (c == ' ' || c == '[' || c == ']') continue;
+        name += c == '*' ? '_' : c;
+      }
+      piece.text = local(name, piece.text);
+    }
+    pieces.push_back(piece);
   }
   if (anyReadBack) stats_.twinTargets.insert(cellOffset(row, column));
   return pieces;
@@ -538,6 +587,7 @@ EvaluatorBody BodyWriter::run() {
   for (int r = 0; r < neq; ++r) store("F[" + number(r) + "]", mismatch(r), rowName(r));
 
   stats_.cellValues.resize(static_cast<std::size_t>(ix_.jacobianSize()));
+  countTermProducts();
   for (int q = 0; q < 2 * nx; ++q) {
     comment(std::string("-- ") + (q < nx ? "first" : "second") + " block, column " +
             columnName(q) + " (J offsets " + number(cellOffset(0, q)) + "-" +

@@ -2,13 +2,15 @@
 //
 // Every emitted evaluator holds the same kinds of sub-term in locals: the sine and the cosine of
 // each coupled pair's angle difference (taken once, where the pair is first used: in the row
-// P of its lower bus), the products V_a V_b of magnitudes, the pair factors T_ij and U_ij, their
-// products with magnitudes (V_i V_j T_ij, V_i V_j U_ij, V_k T_ij, V_k U_ij) and the per-bus sums
-// of those products. It stores the MismatchVector rows ascending, then every cell of the
-// ExtendedJacobian column by column, rows ascending, structural zeros included. What differs
-// from one evaluator to the next is this record: the orientation of each angle difference,
-// which second-block terms are read back from first-block cells already stored, and which
-// first-block cells of single-neighbour buses are stored as negated read-backs.
+// P of its lower bus), the products V_a V_b of magnitudes (squares included), the pair factors
+// T_ij and U_ij, their products with magnitudes (V_i V_j T_ij, V_i V_j U_ij, V_k T_ij, V_k U_ij),
+// the per-bus sums of those products, the doubled diagonal entries 2 G_ii and 2 B_ii, and every
+// second-block term (a coefficient times a direction element) that more than one cell holds, so
+// that no product is formed twice. It stores the MismatchVector rows ascending, then every
+// cell of the ExtendedJacobian column by column, rows ascending, structural zeros included.
+// What differs from one evaluator to the next is this record: the orientation of each angle
+// difference, which second-block terms are read back from first-block cells already stored,
+// and which first-block cells of single-neighbour buses are stored as negated read-backs.
 #ifndef PF_EVALUATORS_EMITTER_PLAN_H
 #define PF_EVALUATORS_EMITTER_PLAN_H
 

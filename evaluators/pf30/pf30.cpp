@@ -386,6 +386,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double wV_30 = w[51];
   const double wtheta_30 = w[52];
   // -- MismatchVector: rows P_1..P_30, then Q_7..Q_30 --
+  const double VV_1_1 = V_1 * V_1;
   const double VV_1_6 = V_1 * V_6;
   const double c_6_1 = std::cos(theta_6);
   const double s_6_1 = std::sin(theta_6);
@@ -397,21 +398,24 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_1_30 = G_1_30 * c_30_1 - B_1_30 * s_30_1;
   const double VVT_1_30 = VV_1_30 * T_1_30;
   const double sumVVT_1 = VVT_1_6 + VVT_1_30;
-  F[0] = V_1 * V_1 * G_1_1 + sumVVT_1 - s[0];  // P_1
+  F[0] = VV_1_1 * G_1_1 + sumVVT_1 - s[0];  // P_1
+  const double VV_2_2 = V_2 * V_2;
   const double VV_2_17 = V_2 * V_17;
   const double theta_2_17 = theta_2 - theta_17;
   const double c_2_17 = std::cos(theta_2_17);
   const double s_2_17 = std::sin(theta_2_17);
   const double T_2_17 = G_2_17 * c_2_17 + B_2_17 * s_2_17;
   const double VVT_2_17 = VV_2_17 * T_2_17;
-  F[1] = V_2 * V_2 * G_2_2 + VVT_2_17 - s[1];  // P_2
+  F[1] = VV_2_2 * G_2_2 + VVT_2_17 - s[1];  // P_2
+  const double VV_3_3 = V_3 * V_3;
   const double VV_3_23 = V_3 * V_23;
   const double theta_3_23 = theta_3 - theta_23;
   const double c_3_23 = std::cos(theta_3_23);
   const double s_3_23 = std::sin(theta_3_23);
   const double T_3_23 = G_3_23 * c_3_23 + B_3_23 * s_3_23;
   const double VVT_3_23 = VV_3_23 * T_3_23;
-  F[2] = V_3 * V_3 * G_3_3 + VVT_3_23 - s[2];  // P_3
+  F[2] = VV_3_3 * G_3_3 + VVT_3_23 - s[2];  // P_3
+  const double VV_4_4 = V_4 * V_4;
   const double VV_4_24 = V_4 * V_24;
   const double theta_4_24 = theta_4 - theta_24;
   const double c_4_24 = std::cos(theta_4_24);
@@ -425,7 +429,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_4_27 = G_4_27 * c_4_27 + B_4_27 * s_4_27;
   const double VVT_4_27 = VV_4_27 * T_4_27;
   const double sumVVT_4 = VVT_4_24 + VVT_4_27;
-  F[3] = V_4 * V_4 * G_4_4 + sumVVT_4 - s[3];  // P_4
+  F[3] = VV_4_4 * G_4_4 + sumVVT_4 - s[3];  // P_4
+  const double VV_5_5 = V_5 * V_5;
   const double VV_5_6 = V_5 * V_6;
   const double theta_5_6 = theta_5 - theta_6;
   const double c_5_6 = std::cos(theta_5_6);
@@ -439,7 +444,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_5_26 = G_5_26 * c_5_26 + B_5_26 * s_5_26;
   const double VVT_5_26 = VV_5_26 * T_5_26;
   const double sumVVT_5 = VVT_5_6 + VVT_5_26;
-  F[4] = V_5 * V_5 * G_5_5 + sumVVT_5 - s[4];  // P_5
+  F[4] = VV_5_5 * G_5_5 + sumVVT_5 - s[4];  // P_5
+  const double VV_6_6 = V_6 * V_6;
   const double T_6_1 = G_6_1 * c_6_1 + B_6_1 * s_6_1;
   const double VVT_6_1 = VV_1_6 * T_6_1;
   const double T_6_5 = G_6_5 * c_5_6 - B_6_5 * s_5_6;
@@ -457,7 +463,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_6_29 = G_6_29 * c_6_29 + B_6_29 * s_6_29;
   const double VVT_6_29 = VV_6_29 * T_6_29;
   const double sumVVT_6 = VVT_6_1 + VVT_6_5 + VVT_6_27 + VVT_6_29;
-  F[5] = V_6 * V_6 * G_6_6 + sumVVT_6 - s[5];  // P_6
+  F[5] = VV_6_6 * G_6_6 + sumVVT_6 - s[5];  // P_6
+  const double VV_7_7 = V_7 * V_7;
   const double VV_7_8 = V_7 * V_8;
   const double theta_7_8 = theta_7 - theta_8;
   const double c_7_8 = std::cos(theta_7_8);
@@ -471,7 +478,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_7_16 = G_7_16 * c_7_16 + B_7_16 * s_7_16;
   const double VVT_7_16 = VV_7_16 * T_7_16;
   const double sumVVT_7 = VVT_7_8 + VVT_7_16;
-  F[6] = V_7 * V_7 * G_7_7 + sumVVT_7 - s[6];  // P_7
+  F[6] = VV_7_7 * G_7_7 + sumVVT_7 - s[6];  // P_7
+  const double VV_8_8 = V_8 * V_8;
   const double T_8_7 = G_8_7 * c_7_8 - B_8_7 * s_7_8;
   const double VVT_8_7 = VV_7_8 * T_8_7;
   const double VV_8_9 = V_8 * V_9;
@@ -487,7 +495,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_8_28 = G_8_28 * c_8_28 + B_8_28 * s_8_28;
   const double VVT_8_28 = VV_8_28 * T_8_28;
   const double sumVVT_8 = VVT_8_7 + VVT_8_9 + VVT_8_28;
-  F[7] = V_8 * V_8 * G_8_8 + sumVVT_8 - s[7];  // P_8
+  F[7] = VV_8_8 * G_8_8 + sumVVT_8 - s[7];  // P_8
+  const double VV_9_9 = V_9 * V_9;
   const double T_9_8 = G_9_8 * c_8_9 - B_9_8 * s_8_9;
   const double VVT_9_8 = VV_8_9 * T_9_8;
   const double VV_9_10 = V_9 * V_10;
@@ -503,10 +512,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_9_11 = G_9_11 * c_9_11 + B_9_11 * s_9_11;
   const double VVT_9_11 = VV_9_11 * T_9_11;
   const double sumVVT_9 = VVT_9_8 + VVT_9_10 + VVT_9_11;
-  F[8] = V_9 * V_9 * G_9_9 + sumVVT_9 - s[8];  // P_9
+  F[8] = VV_9_9 * G_9_9 + sumVVT_9 - s[8];  // P_9
+  const double VV_10_10 = V_10 * V_10;
   const double T_10_9 = G_10_9 * c_9_10 - B_10_9 * s_9_10;
   const double VVT_10_9 = VV_9_10 * T_10_9;
-  F[9] = V_10 * V_10 * G_10_10 + VVT_10_9 - s[9];  // P_10
+  F[9] = VV_10_10 * G_10_10 + VVT_10_9 - s[9];  // P_10
+  const double VV_11_11 = V_11 * V_11;
   const double T_11_9 = G_11_9 * c_9_11 - B_11_9 * s_9_11;
   const double VVT_11_9 = VV_9_11 * T_11_9;
   const double VV_11_12 = V_11 * V_12;
@@ -528,7 +539,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_11_24 = G_11_24 * c_11_24 + B_11_24 * s_11_24;
   const double VVT_11_24 = VV_11_24 * T_11_24;
   const double sumVVT_11 = VVT_11_9 + VVT_11_12 + VVT_11_19 + VVT_11_24;
-  F[10] = V_11 * V_11 * G_11_11 + sumVVT_11 - s[10];  // P_11
+  F[10] = VV_11_11 * G_11_11 + sumVVT_11 - s[10];  // P_11
+  const double VV_12_12 = V_12 * V_12;
   const double T_12_11 = G_12_11 * c_11_12 - B_12_11 * s_11_12;
   const double VVT_12_11 = VV_11_12 * T_12_11;
   const double VV_12_19 = V_12 * V_19;
@@ -538,7 +550,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_12_19 = G_12_19 * c_12_19 + B_12_19 * s_12_19;
   const double VVT_12_19 = VV_12_19 * T_12_19;
   const double sumVVT_12 = VVT_12_11 + VVT_12_19;
-  F[11] = V_12 * V_12 * G_12_12 + sumVVT_12 - s[11];  // P_12
+  F[11] = VV_12_12 * G_12_12 + sumVVT_12 - s[11];  // P_12
+  const double VV_13_13 = V_13 * V_13;
   const double VV_13_14 = V_13 * V_14;
   const double theta_13_14 = theta_13 - theta_14;
   const double c_13_14 = std::cos(theta_13_14);
@@ -552,7 +565,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_13_20 = G_13_20 * c_13_20 + B_13_20 * s_13_20;
   const double VVT_13_20 = VV_13_20 * T_13_20;
   const double sumVVT_13 = VVT_13_14 + VVT_13_20;
-  F[12] = V_13 * V_13 * G_13_13 + sumVVT_13 - s[12];  // P_13
+  F[12] = VV_13_13 * G_13_13 + sumVVT_13 - s[12];  // P_13
+  const double VV_14_14 = V_14 * V_14;
   const double T_14_13 = G_14_13 * c_13_14 - B_14_13 * s_13_14;
   const double VVT_14_13 = VV_13_14 * T_14_13;
   const double VV_14_15 = V_14 * V_15;
@@ -562,7 +576,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_14_15 = G_14_15 * c_14_15 + B_14_15 * s_14_15;
   const double VVT_14_15 = VV_14_15 * T_14_15;
   const double sumVVT_14 = VVT_14_13 + VVT_14_15;
-  F[13] = V_14 * V_14 * G_14_14 + sumVVT_14 - s[13];  // P_14
+  F[13] = VV_14_14 * G_14_14 + sumVVT_14 - s[13];  // P_14
+  const double VV_15_15 = V_15 * V_15;
   const double T_15_14 = G_15_14 * c_14_15 - B_15_14 * s_14_15;
   const double VVT_15_14 = VV_14_15 * T_15_14;
   const double VV_15_16 = V_15 * V_16;
@@ -572,7 +587,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_15_16 = G_15_16 * c_15_16 + B_15_16 * s_15_16;
   const double VVT_15_16 = VV_15_16 * T_15_16;
   const double sumVVT_15 = VVT_15_14 + VVT_15_16;
-  F[14] = V_15 * V_15 * G_15_15 + sumVVT_15 - s[14];  // P_15
+  F[14] = VV_15_15 * G_15_15 + sumVVT_15 - s[14];  // P_15
+  const double VV_16_16 = V_16 * V_16;
   const double T_16_7 = G_16_7 * c_7_16 - B_16_7 * s_7_16;
   const double VVT_16_7 = VV_7_16 * T_16_7;
   const double T_16_15 = G_16_15 * c_15_16 - B_16_15 * s_15_16;
@@ -590,7 +606,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_16_18 = G_16_18 * c_16_18 + B_16_18 * s_16_18;
   const double VVT_16_18 = VV_16_18 * T_16_18;
   const double sumVVT_16 = VVT_16_7 + VVT_16_15 + VVT_16_17 + VVT_16_18;
-  F[15] = V_16 * V_16 * G_16_16 + sumVVT_16 - s[15];  // P_16
+  F[15] = VV_16_16 * G_16_16 + sumVVT_16 - s[15];  // P_16
+  const double VV_17_17 = V_17 * V_17;
   const double T_17_2 = G_17_2 * c_2_17 - B_17_2 * s_2_17;
   const double VVT_17_2 = VV_2_17 * T_17_2;
   const double T_17_16 = G_17_16 * c_16_17 - B_17_16 * s_16_17;
@@ -614,19 +631,22 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_17_29 = G_17_29 * c_17_29 + B_17_29 * s_17_29;
   const double VVT_17_29 = VV_17_29 * T_17_29;
   const double sumVVT_17 = VVT_17_2 + VVT_17_16 + VVT_17_18 + VVT_17_22 + VVT_17_29;
-  F[16] = V_17 * V_17 * G_17_17 + sumVVT_17 - s[16];  // P_17
+  F[16] = VV_17_17 * G_17_17 + sumVVT_17 - s[16];  // P_17
+  const double VV_18_18 = V_18 * V_18;
   const double T_18_16 = G_18_16 * c_16_18 - B_18_16 * s_16_18;
   const double VVT_18_16 = VV_16_18 * T_18_16;
   const double T_18_17 = G_18_17 * c_17_18 - B_18_17 * s_17_18;
   const double VVT_18_17 = VV_17_18 * T_18_17;
   const double sumVVT_18 = VVT_18_16 + VVT_18_17;
-  F[17] = V_18 * V_18 * G_18_18 + sumVVT_18 - s[17];  // P_18
+  F[17] = VV_18_18 * G_18_18 + sumVVT_18 - s[17];  // P_18
+  const double VV_19_19 = V_19 * V_19;
   const double T_19_11 = G_19_11 * c_11_19 - B_19_11 * s_11_19;
   const double VVT_19_11 = VV_11_19 * T_19_11;
   const double T_19_12 = G_19_12 * c_12_19 - B_19_12 * s_12_19;
   const double VVT_19_12 = VV_12_19 * T_19_12;
   const double sumVVT_19 = VVT_19_11 + VVT_19_12;
-  F[18] = V_19 * V_19 * G_19_19 + sumVVT_19 - s[18];  // P_19
+  F[18] = VV_19_19 * G_19_19 + sumVVT_19 - s[18];  // P_19
+  const double VV_20_20 = V_20 * V_20;
   const double T_20_13 = G_20_13 * c_13_20 - B_20_13 * s_13_20;
   const double VVT_20_13 = VV_13_20 * T_20_13;
   const double VV_20_21 = V_20 * V_21;
@@ -660,7 +680,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_20_28 = G_20_28 * c_20_28 + B_20_28 * s_20_28;
   const double VVT_20_28 = VV_20_28 * T_20_28;
   const double sumVVT_20 = VVT_20_13 + VVT_20_21 + VVT_20_23 + VVT_20_25 + VVT_20_27 + VVT_20_28;
-  F[19] = V_20 * V_20 * G_20_20 + sumVVT_20 - s[19];  // P_20
+  F[19] = VV_20_20 * G_20_20 + sumVVT_20 - s[19];  // P_20
+  const double VV_21_21 = V_21 * V_21;
   const double T_21_20 = G_21_20 * c_20_21 - B_21_20 * s_20_21;
   const double VVT_21_20 = VV_20_21 * T_21_20;
   const double VV_21_22 = V_21 * V_22;
@@ -670,13 +691,15 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_21_22 = G_21_22 * c_21_22 + B_21_22 * s_21_22;
   const double VVT_21_22 = VV_21_22 * T_21_22;
   const double sumVVT_21 = VVT_21_20 + VVT_21_22;
-  F[20] = V_21 * V_21 * G_21_21 + sumVVT_21 - s[20];  // P_21
+  F[20] = VV_21_21 * G_21_21 + sumVVT_21 - s[20];  // P_21
+  const double VV_22_22 = V_22 * V_22;
   const double T_22_17 = G_22_17 * c_17_22 - B_22_17 * s_17_22;
   const double VVT_22_17 = VV_17_22 * T_22_17;
   const double T_22_21 = G_22_21 * c_21_22 - B_22_21 * s_21_22;
   const double VVT_22_21 = VV_21_22 * T_22_21;
   const double sumVVT_22 = VVT_22_17 + VVT_22_21;
-  F[21] = V_22 * V_22 * G_22_22 + sumVVT_22 - s[21];  // P_22
+  F[21] = VV_22_22 * G_22_22 + sumVVT_22 - s[21];  // P_22
+  const double VV_23_23 = V_23 * V_23;
   const double T_23_3 = G_23_3 * c_3_23 - B_23_3 * s_3_23;
   const double VVT_23_3 = VV_3_23 * T_23_3;
   const double T_23_20 = G_23_20 * c_20_23 - B_23_20 * s_20_23;
@@ -688,7 +711,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_23_27 = G_23_27 * c_23_27 + B_23_27 * s_23_27;
   const double VVT_23_27 = VV_23_27 * T_23_27;
   const double sumVVT_23 = VVT_23_3 + VVT_23_20 + VVT_23_27;
-  F[22] = V_23 * V_23 * G_23_23 + sumVVT_23 - s[22];  // P_23
+  F[22] = VV_23_23 * G_23_23 + sumVVT_23 - s[22];  // P_23
+  const double VV_24_24 = V_24 * V_24;
   const double T_24_4 = G_24_4 * c_4_24 - B_24_4 * s_4_24;
   const double VVT_24_4 = VV_4_24 * T_24_4;
   const double T_24_11 = G_24_11 * c_11_24 - B_24_11 * s_11_24;
@@ -700,7 +724,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_24_27 = G_24_27 * c_24_27 + B_24_27 * s_24_27;
   const double VVT_24_27 = VV_24_27 * T_24_27;
   const double sumVVT_24 = VVT_24_4 + VVT_24_11 + VVT_24_27;
-  F[23] = V_24 * V_24 * G_24_24 + sumVVT_24 - s[23];  // P_24
+  F[23] = VV_24_24 * G_24_24 + sumVVT_24 - s[23];  // P_24
+  const double VV_25_25 = V_25 * V_25;
   const double T_25_20 = G_25_20 * c_20_25 - B_25_20 * s_20_25;
   const double VVT_25_20 = VV_20_25 * T_25_20;
   const double VV_25_28 = V_25 * V_28;
@@ -710,7 +735,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_25_28 = G_25_28 * c_25_28 + B_25_28 * s_25_28;
   const double VVT_25_28 = VV_25_28 * T_25_28;
   const double sumVVT_25 = VVT_25_20 + VVT_25_28;
-  F[24] = V_25 * V_25 * G_25_25 + sumVVT_25 - s[24];  // P_25
+  F[24] = VV_25_25 * G_25_25 + sumVVT_25 - s[24];  // P_25
+  const double VV_26_26 = V_26 * V_26;
   const double T_26_5 = G_26_5 * c_5_26 - B_26_5 * s_5_26;
   const double VVT_26_5 = VV_5_26 * T_26_5;
   const double VV_26_27 = V_26 * V_27;
@@ -720,7 +746,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_26_27 = G_26_27 * c_26_27 + B_26_27 * s_26_27;
   const double VVT_26_27 = VV_26_27 * T_26_27;
   const double sumVVT_26 = VVT_26_5 + VVT_26_27;
-  F[25] = V_26 * V_26 * G_26_26 + sumVVT_26 - s[25];  // P_26
+  F[25] = VV_26_26 * G_26_26 + sumVVT_26 - s[25];  // P_26
+  const double VV_27_27 = V_27 * V_27;
   const double T_27_4 = G_27_4 * c_4_27 - B_27_4 * s_4_27;
   const double VVT_27_4 = VV_4_27 * T_27_4;
   const double T_27_6 = G_27_6 * c_6_27 - B_27_6 * s_6_27;
@@ -740,7 +767,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_27_29 = G_27_29 * c_27_29 + B_27_29 * s_27_29;
   const double VVT_27_29 = VV_27_29 * T_27_29;
   const double sumVVT_27 = VVT_27_4 + VVT_27_6 + VVT_27_20 + VVT_27_23 + VVT_27_24 + VVT_27_26 + VVT_27_29;
-  F[26] = V_27 * V_27 * G_27_27 + sumVVT_27 - s[26];  // P_27
+  F[26] = VV_27_27 * G_27_27 + sumVVT_27 - s[26];  // P_27
+  const double VV_28_28 = V_28 * V_28;
   const double T_28_8 = G_28_8 * c_8_28 - B_28_8 * s_8_28;
   const double VVT_28_8 = VV_8_28 * T_28_8;
   const double T_28_20 = G_28_20 * c_20_28 - B_28_20 * s_20_28;
@@ -748,7 +776,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_28_25 = G_28_25 * c_25_28 - B_28_25 * s_25_28;
   const double VVT_28_25 = VV_25_28 * T_28_25;
   const double sumVVT_28 = VVT_28_8 + VVT_28_20 + VVT_28_25;
-  F[27] = V_28 * V_28 * G_28_28 + sumVVT_28 - s[27];  // P_28
+  F[27] = VV_28_28 * G_28_28 + sumVVT_28 - s[27];  // P_28
+  const double VV_29_29 = V_29 * V_29;
   const double T_29_6 = G_29_6 * c_6_29 - B_29_6 * s_6_29;
   const double VVT_29_6 = VV_6_29 * T_29_6;
   const double T_29_17 = G_29_17 * c_17_29 - B_29_17 * s_17_29;
@@ -762,19 +791,20 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_29_30 = G_29_30 * c_29_30 + B_29_30 * s_29_30;
   const double VVT_29_30 = VV_29_30 * T_29_30;
   const double sumVVT_29 = VVT_29_6 + VVT_29_17 + VVT_29_27 + VVT_29_30;
-  F[28] = V_29 * V_29 * G_29_29 + sumVVT_29 - s[28];  // P_29
+  F[28] = VV_29_29 * G_29_29 + sumVVT_29 - s[28];  // P_29
+  const double VV_30_30 = V_30 * V_30;
   const double T_30_1 = G_30_1 * c_30_1 + B_30_1 * s_30_1;
   const double VVT_30_1 = VV_1_30 * T_30_1;
   const double T_30_29 = G_30_29 * c_29_30 - B_30_29 * s_29_30;
   const double VVT_30_29 = VV_29_30 * T_30_29;
   const double sumVVT_30 = VVT_30_1 + VVT_30_29;
-  F[29] = V_30 * V_30 * G_30_30 + sumVVT_30 - s[29];  // P_30
+  F[29] = VV_30_30 * G_30_30 + sumVVT_30 - s[29];  // P_30
   const double U_7_8 = G_7_8 * s_7_8 - B_7_8 * c_7_8;
   const double VVU_7_8 = VV_7_8 * U_7_8;
   const double U_7_16 = G_7_16 * s_7_16 - B_7_16 * c_7_16;
   const double VVU_7_16 = VV_7_16 * U_7_16;
   const double sumVVU_7 = VVU_7_8 + VVU_7_16;
-  F[30] = -V_7 * V_7 * B_7_7 + sumVVU_7 - s[30];  // Q_7
+  F[30] = -VV_7_7 * B_7_7 + sumVVU_7 - s[30];  // Q_7
   const double U_8_7 = -G_8_7 * s_7_8 - B_8_7 * c_7_8;
   const double VVU_8_7 = VV_7_8 * U_8_7;
   const double U_8_9 = G_8_9 * s_8_9 - B_8_9 * c_8_9;
@@ -782,7 +812,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_8_28 = G_8_28 * s_8_28 - B_8_28 * c_8_28;
   const double VVU_8_28 = VV_8_28 * U_8_28;
   const double sumVVU_8 = VVU_8_7 + VVU_8_9 + VVU_8_28;
-  F[31] = -V_8 * V_8 * B_8_8 + sumVVU_8 - s[31];  // Q_8
+  F[31] = -VV_8_8 * B_8_8 + sumVVU_8 - s[31];  // Q_8
   const double U_9_8 = -G_9_8 * s_8_9 - B_9_8 * c_8_9;
   const double VVU_9_8 = VV_8_9 * U_9_8;
   const double U_9_10 = G_9_10 * s_9_10 - B_9_10 * c_9_10;
@@ -790,10 +820,10 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_9_11 = G_9_11 * s_9_11 - B_9_11 * c_9_11;
   const double VVU_9_11 = VV_9_11 * U_9_11;
   const double sumVVU_9 = VVU_9_8 + VVU_9_10 + VVU_9_11;
-  F[32] = -V_9 * V_9 * B_9_9 + sumVVU_9 - s[32];  // Q_9
+  F[32] = -VV_9_9 * B_9_9 + sumVVU_9 - s[32];  // Q_9
   const double U_10_9 = -G_10_9 * s_9_10 - B_10_9 * c_9_10;
   const double VVU_10_9 = VV_9_10 * U_10_9;
-  F[33] = -V_10 * V_10 * B_10_10 + VVU_10_9 - s[33];  // Q_10
+  F[33] = -VV_10_10 * B_10_10 + VVU_10_9 - s[33];  // Q_10
   const double U_11_9 = -G_11_9 * s_9_11 - B_11_9 * c_9_11;
   const double VVU_11_9 = VV_9_11 * U_11_9;
   const double U_11_12 = G_11_12 * s_11_12 - B_11_12 * c_11_12;
@@ -803,31 +833,31 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_11_24 = G_11_24 * s_11_24 - B_11_24 * c_11_24;
   const double VVU_11_24 = VV_11_24 * U_11_24;
   const double sumVVU_11 = VVU_11_9 + VVU_11_12 + VVU_11_19 + VVU_11_24;
-  F[34] = -V_11 * V_11 * B_11_11 + sumVVU_11 - s[34];  // Q_11
+  F[34] = -VV_11_11 * B_11_11 + sumVVU_11 - s[34];  // Q_11
   const double U_12_11 = -G_12_11 * s_11_12 - B_12_11 * c_11_12;
   const double VVU_12_11 = VV_11_12 * U_12_11;
   const double U_12_19 = G_12_19 * s_12_19 - B_12_19 * c_12_19;
   const double VVU_12_19 = VV_12_19 * U_12_19;
   const double sumVVU_12 = VVU_12_11 + VVU_12_19;
-  F[35] = -V_12 * V_12 * B_12_12 + sumVVU_12 - s[35];  // Q_12
+  F[35] = -VV_12_12 * B_12_12 + sumVVU_12 - s[35];  // Q_12
   const double U_13_14 = G_13_14 * s_13_14 - B_13_14 * c_13_14;
   const double VVU_13_14 = VV_13_14 * U_13_14;
   const double U_13_20 = G_13_20 * s_13_20 - B_13_20 * c_13_20;
   const double VVU_13_20 = VV_13_20 * U_13_20;
   const double sumVVU_13 = VVU_13_14 + VVU_13_20;
-  F[36] = -V_13 * V_13 * B_13_13 + sumVVU_13 - s[36];  // Q_13
+  F[36] = -VV_13_13 * B_13_13 + sumVVU_13 - s[36];  // Q_13
   const double U_14_13 = -G_14_13 * s_13_14 - B_14_13 * c_13_14;
   const double VVU_14_13 = VV_13_14 * U_14_13;
   const double U_14_15 = G_14_15 * s_14_15 - B_14_15 * c_14_15;
   const double VVU_14_15 = VV_14_15 * U_14_15;
   const double sumVVU_14 = VVU_14_13 + VVU_14_15;
-  F[37] = -V_14 * V_14 * B_14_14 + sumVVU_14 - s[37];  // Q_14
+  F[37] = -VV_14_14 * B_14_14 + sumVVU_14 - s[37];  // Q_14
   const double U_15_14 = -G_15_14 * s_14_15 - B_15_14 * c_14_15;
   const double VVU_15_14 = VV_14_15 * U_15_14;
   const double U_15_16 = G_15_16 * s_15_16 - B_15_16 * c_15_16;
   const double VVU_15_16 = VV_15_16 * U_15_16;
   const double sumVVU_15 = VVU_15_14 + VVU_15_16;
-  F[38] = -V_15 * V_15 * B_15_15 + sumVVU_15 - s[38];  // Q_15
+  F[38] = -VV_15_15 * B_15_15 + sumVVU_15 - s[38];  // Q_15
   const double U_16_7 = -G_16_7 * s_7_16 - B_16_7 * c_7_16;
   const double VVU_16_7 = VV_7_16 * U_16_7;
   const double U_16_15 = -G_16_15 * s_15_16 - B_16_15 * c_15_16;
@@ -837,7 +867,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_16_18 = G_16_18 * s_16_18 - B_16_18 * c_16_18;
   const double VVU_16_18 = VV_16_18 * U_16_18;
   const double sumVVU_16 = VVU_16_7 + VVU_16_15 + VVU_16_17 + VVU_16_18;
-  F[39] = -V_16 * V_16 * B_16_16 + sumVVU_16 - s[39];  // Q_16
+  F[39] = -VV_16_16 * B_16_16 + sumVVU_16 - s[39];  // Q_16
   const double U_17_2 = -G_17_2 * s_2_17 - B_17_2 * c_2_17;
   const double VVU_17_2 = VV_2_17 * U_17_2;
   const double U_17_16 = -G_17_16 * s_16_17 - B_17_16 * c_16_17;
@@ -849,19 +879,19 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_17_29 = G_17_29 * s_17_29 - B_17_29 * c_17_29;
   const double VVU_17_29 = VV_17_29 * U_17_29;
   const double sumVVU_17 = VVU_17_2 + VVU_17_16 + VVU_17_18 + VVU_17_22 + VVU_17_29;
-  F[40] = -V_17 * V_17 * B_17_17 + sumVVU_17 - s[40];  // Q_17
+  F[40] = -VV_17_17 * B_17_17 + sumVVU_17 - s[40];  // Q_17
   const double U_18_16 = -G_18_16 * s_16_18 - B_18_16 * c_16_18;
   const double VVU_18_16 = VV_16_18 * U_18_16;
   const double U_18_17 = -G_18_17 * s_17_18 - B_18_17 * c_17_18;
   const double VVU_18_17 = VV_17_18 * U_18_17;
   const double sumVVU_18 = VVU_18_16 + VVU_18_17;
-  F[41] = -V_18 * V_18 * B_18_18 + sumVVU_18 - s[41];  // Q_18
+  F[41] = -VV_18_18 * B_18_18 + sumVVU_18 - s[41];  // Q_18
   const double U_19_11 = -G_19_11 * s_11_19 - B_19_11 * c_11_19;
   const double VVU_19_11 = VV_11_19 * U_19_11;
   const double U_19_12 = -G_19_12 * s_12_19 - B_19_12 * c_12_19;
   const double VVU_19_12 = VV_12_19 * U_19_12;
   const double sumVVU_19 = VVU_19_11 + VVU_19_12;
-  F[42] = -V_19 * V_19 * B_19_19 + sumVVU_19 - s[42];  // Q_19
+  F[42] = -VV_19_19 * B_19_19 + sumVVU_19 - s[42];  // Q_19
   const double U_20_13 = -G_20_13 * s_13_20 - B_20_13 * c_13_20;
   const double VVU_20_13 = VV_13_20 * U_20_13;
   const double U_20_21 = G_20_21 * s_20_21 - B_20_21 * c_20_21;
@@ -875,19 +905,19 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_20_28 = G_20_28 * s_20_28 - B_20_28 * c_20_28;
   const double VVU_20_28 = VV_20_28 * U_20_28;
   const double sumVVU_20 = VVU_20_13 + VVU_20_21 + VVU_20_23 + VVU_20_25 + VVU_20_27 + VVU_20_28;
-  F[43] = -V_20 * V_20 * B_20_20 + sumVVU_20 - s[43];  // Q_20
+  F[43] = -VV_20_20 * B_20_20 + sumVVU_20 - s[43];  // Q_20
   const double U_21_20 = -G_21_20 * s_20_21 - B_21_20 * c_20_21;
   const double VVU_21_20 = VV_20_21 * U_21_20;
   const double U_21_22 = G_21_22 * s_21_22 - B_21_22 * c_21_22;
   const double VVU_21_22 = VV_21_22 * U_21_22;
   const double sumVVU_21 = VVU_21_20 + VVU_21_22;
-  F[44] = -V_21 * V_21 * B_21_21 + sumVVU_21 - s[44];  // Q_21
+  F[44] = -VV_21_21 * B_21_21 + sumVVU_21 - s[44];  // Q_21
   const double U_22_17 = -G_22_17 * s_17_22 - B_22_17 * c_17_22;
   const double VVU_22_17 = VV_17_22 * U_22_17;
   const double U_22_21 = -G_22_21 * s_21_22 - B_22_21 * c_21_22;
   const double VVU_22_21 = VV_21_22 * U_22_21;
   const double sumVVU_22 = VVU_22_17 + VVU_22_21;
-  F[45] = -V_22 * V_22 * B_22_22 + sumVVU_22 - s[45];  // Q_22
+  F[45] = -VV_22_22 * B_22_22 + sumVVU_22 - s[45];  // Q_22
   const double U_23_3 = -G_23_3 * s_3_23 - B_23_3 * c_3_23;
   const double VVU_23_3 = VV_3_23 * U_23_3;
   const double U_23_20 = -G_23_20 * s_20_23 - B_23_20 * c_20_23;
@@ -895,7 +925,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_23_27 = G_23_27 * s_23_27 - B_23_27 * c_23_27;
   const double VVU_23_27 = VV_23_27 * U_23_27;
   const double sumVVU_23 = VVU_23_3 + VVU_23_20 + VVU_23_27;
-  F[46] = -V_23 * V_23 * B_23_23 + sumVVU_23 - s[46];  // Q_23
+  F[46] = -VV_23_23 * B_23_23 + sumVVU_23 - s[46];  // Q_23
   const double U_24_4 = -G_24_4 * s_4_24 - B_24_4 * c_4_24;
   const double VVU_24_4 = VV_4_24 * U_24_4;
   const double U_24_11 = -G_24_11 * s_11_24 - B_24_11 * c_11_24;
@@ -903,19 +933,19 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_24_27 = G_24_27 * s_24_27 - B_24_27 * c_24_27;
   const double VVU_24_27 = VV_24_27 * U_24_27;
   const double sumVVU_24 = VVU_24_4 + VVU_24_11 + VVU_24_27;
-  F[47] = -V_24 * V_24 * B_24_24 + sumVVU_24 - s[47];  // Q_24
+  F[47] = -VV_24_24 * B_24_24 + sumVVU_24 - s[47];  // Q_24
   const double U_25_20 = -G_25_20 * s_20_25 - B_25_20 * c_20_25;
   const double VVU_25_20 = VV_20_25 * U_25_20;
   const double U_25_28 = G_25_28 * s_25_28 - B_25_28 * c_25_28;
   const double VVU_25_28 = VV_25_28 * U_25_28;
   const double sumVVU_25 = VVU_25_20 + VVU_25_28;
-  F[48] = -V_25 * V_25 * B_25_25 + sumVVU_25 - s[48];  // Q_25
+  F[48] = -VV_25_25 * B_25_25 + sumVVU_25 - s[48];  // Q_25
   const double U_26_5 = -G_26_5 * s_5_26 - B_26_5 * c_5_26;
   const double VVU_26_5 = VV_5_26 * U_26_5;
   const double U_26_27 = G_26_27 * s_26_27 - B_26_27 * c_26_27;
   const double VVU_26_27 = VV_26_27 * U_26_27;
   const double sumVVU_26 = VVU_26_5 + VVU_26_27;
-  F[49] = -V_26 * V_26 * B_26_26 + sumVVU_26 - s[49];  // Q_26
+  F[49] = -VV_26_26 * B_26_26 + sumVVU_26 - s[49];  // Q_26
   const double U_27_4 = -G_27_4 * s_4_27 - B_27_4 * c_4_27;
   const double VVU_27_4 = VV_4_27 * U_27_4;
   const double U_27_6 = -G_27_6 * s_6_27 - B_27_6 * c_6_27;
@@ -931,7 +961,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_27_29 = G_27_29 * s_27_29 - B_27_29 * c_27_29;
   const double VVU_27_29 = VV_27_29 * U_27_29;
   const double sumVVU_27 = VVU_27_4 + VVU_27_6 + VVU_27_20 + VVU_27_23 + VVU_27_24 + VVU_27_26 + VVU_27_29;
-  F[50] = -V_27 * V_27 * B_27_27 + sumVVU_27 - s[50];  // Q_27
+  F[50] = -VV_27_27 * B_27_27 + sumVVU_27 - s[50];  // Q_27
   const double U_28_8 = -G_28_8 * s_8_28 - B_28_8 * c_8_28;
   const double VVU_28_8 = VV_8_28 * U_28_8;
   const double U_28_20 = -G_28_20 * s_20_28 - B_28_20 * c_20_28;
@@ -939,7 +969,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_28_25 = -G_28_25 * s_25_28 - B_28_25 * c_25_28;
   const double VVU_28_25 = VV_25_28 * U_28_25;
   const double sumVVU_28 = VVU_28_8 + VVU_28_20 + VVU_28_25;
-  F[51] = -V_28 * V_28 * B_28_28 + sumVVU_28 - s[51];  // Q_28
+  F[51] = -VV_28_28 * B_28_28 + sumVVU_28 - s[51];  // Q_28
   const double U_29_6 = -G_29_6 * s_6_29 - B_29_6 * c_6_29;
   const double VVU_29_6 = VV_6_29 * U_29_6;
   const double U_29_17 = -G_29_17 * s_17_29 - B_29_17 * c_17_29;
@@ -949,13 +979,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_29_30 = G_29_30 * s_29_30 - B_29_30 * c_29_30;
   const double VVU_29_30 = VV_29_30 * U_29_30;
   const double sumVVU_29 = VVU_29_6 + VVU_29_17 + VVU_29_27 + VVU_29_30;
-  F[52] = -V_29 * V_29 * B_29_29 + sumVVU_29 - s[52];  // Q_29
+  F[52] = -VV_29_29 * B_29_29 + sumVVU_29 - s[52];  // Q_29
   const double U_30_1 = G_30_1 * s_30_1 - B_30_1 * c_30_1;
   const double VVU_30_1 = VV_1_30 * U_30_1;
   const double U_30_29 = -G_30_29 * s_29_30 - B_30_29 * c_29_30;
   const double VVU_30_29 = VV_29_30 * U_30_29;
   const double sumVVU_30 = VVU_30_1 + VVU_30_29;
-  F[53] = -V_30 * V_30 * B_30_30 + sumVVU_30 - s[53];  // Q_30
+  F[53] = -VV_30_30 * B_30_30 + sumVVU_30 - s[53];  // Q_30
   // -- first block, column theta_2 (J offsets 0-53) --
   J[0] = 0.0;
   const double U_2_17 = G_2_17 * s_2_17 - B_2_17 * c_2_17;
@@ -1144,10 +1174,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 270);
   powerflow::storeZeroPair(J + 272);
   powerflow::storeZeroPair(J + 274);
+  const double twoG_7_7 = 2.0 * G_7_7;
   const double V8T_7_8 = V_8 * T_7_8;
   const double V16T_7_16 = V_16 * T_7_16;
   const double sumVT_7 = V8T_7_8 + V16T_7_16;
-  J[276] = 2.0 * V_7 * G_7_7 + sumVT_7;  // P_7
+  J[276] = twoG_7_7 * V_7 + sumVT_7;  // P_7
   const double V8T_8_7 = V_8 * T_8_7;
   J[277] = V8T_8_7;  // P_8
   powerflow::storeZeroPair(J + 278);
@@ -1163,10 +1194,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 294);
   powerflow::storeZeroPair(J + 296);
   powerflow::storeZeroPair(J + 298);
+  const double twoB_7_7 = 2.0 * B_7_7;
   const double V8U_7_8 = V_8 * U_7_8;
   const double V16U_7_16 = V_16 * U_7_16;
   const double sumVU_7 = V8U_7_8 + V16U_7_16;
-  J[300] = -2.0 * V_7 * B_7_7 + sumVU_7;  // Q_7
+  J[300] = -twoB_7_7 * V_7 + sumVU_7;  // Q_7
   const double V8U_8_7 = V_8 * U_8_7;
   J[301] = V8U_8_7;  // Q_8
   powerflow::storeZeroPair(J + 302);
@@ -1220,11 +1252,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 382);
   const double V7T_7_8 = V_7 * T_7_8;
   J[384] = V7T_7_8;  // P_7
+  const double twoG_8_8 = 2.0 * G_8_8;
   const double V7T_8_7 = V_7 * T_8_7;
   const double V9T_8_9 = V_9 * T_8_9;
   const double V28T_8_28 = V_28 * T_8_28;
   const double sumVT_8 = V7T_8_7 + V9T_8_9 + V28T_8_28;
-  J[385] = 2.0 * V_8 * G_8_8 + sumVT_8;  // P_8
+  J[385] = twoG_8_8 * V_8 + sumVT_8;  // P_8
   const double V9T_9_8 = V_9 * T_9_8;
   J[386] = V9T_9_8;  // P_9
   powerflow::storeZeroPair(J + 387);
@@ -1241,11 +1274,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 406);
   const double V7U_7_8 = V_7 * U_7_8;
   J[408] = V7U_7_8;  // Q_7
+  const double twoB_8_8 = 2.0 * B_8_8;
   const double V7U_8_7 = V_7 * U_8_7;
   const double V9U_8_9 = V_9 * U_8_9;
   const double V28U_8_28 = V_28 * U_8_28;
   const double sumVU_8 = V7U_8_7 + V9U_8_9 + V28U_8_28;
-  J[409] = -2.0 * V_8 * B_8_8 + sumVU_8;  // Q_8
+  J[409] = -twoB_8_8 * V_8 + sumVU_8;  // Q_8
   const double V9U_9_8 = V_9 * U_9_8;
   J[410] = V9U_9_8;  // Q_9
   powerflow::storeZeroPair(J + 411);
@@ -1299,11 +1333,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[492] = 0.0;
   const double V8T_8_9 = V_8 * T_8_9;
   J[493] = V8T_8_9;  // P_8
+  const double twoG_9_9 = 2.0 * G_9_9;
   const double V8T_9_8 = V_8 * T_9_8;
   const double V10T_9_10 = V_10 * T_9_10;
   const double V11T_9_11 = V_11 * T_9_11;
   const double sumVT_9 = V8T_9_8 + V10T_9_10 + V11T_9_11;
-  J[494] = 2.0 * V_9 * G_9_9 + sumVT_9;  // P_9
+  J[494] = twoG_9_9 * V_9 + sumVT_9;  // P_9
   const double V10T_10_9 = V_10 * T_10_9;
   J[495] = V10T_10_9;  // P_10
   const double V11T_11_9 = V_11 * T_11_9;
@@ -1320,11 +1355,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 515);
   const double V8U_8_9 = V_8 * U_8_9;
   J[517] = V8U_8_9;  // Q_8
+  const double twoB_9_9 = 2.0 * B_9_9;
   const double V8U_9_8 = V_8 * U_9_8;
   const double V10U_9_10 = V_10 * U_9_10;
   const double V11U_9_11 = V_11 * U_9_11;
   const double sumVU_9 = V8U_9_8 + V10U_9_10 + V11U_9_11;
-  J[518] = -2.0 * V_9 * B_9_9 + sumVU_9;  // Q_9
+  J[518] = -twoB_9_9 * V_9 + sumVU_9;  // Q_9
   const double V10U_10_9 = V_10 * U_10_9;
   J[519] = V10U_10_9;  // Q_10
   const double V11U_11_9 = V_11 * U_11_9;
@@ -1379,8 +1415,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 600);
   const double V9T_9_10 = V_9 * T_9_10;
   J[602] = V9T_9_10;  // P_9
+  const double twoG_10_10 = 2.0 * G_10_10;
   const double V9T_10_9 = V_9 * T_10_9;
-  J[603] = 2.0 * V_10 * G_10_10 + V9T_10_9;  // P_10
+  J[603] = twoG_10_10 * V_10 + V9T_10_9;  // P_10
   powerflow::storeZeroPair(J + 604);
   powerflow::storeZeroPair(J + 606);
   powerflow::storeZeroPair(J + 608);
@@ -1394,8 +1431,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 624);
   const double V9U_9_10 = V_9 * U_9_10;
   J[626] = V9U_9_10;  // Q_9
+  const double twoB_10_10 = 2.0 * B_10_10;
   const double V9U_10_9 = V_9 * U_10_9;
-  J[627] = -2.0 * V_10 * B_10_10 + V9U_10_9;  // Q_10
+  J[627] = -twoB_10_10 * V_10 + V9U_10_9;  // Q_10
   powerflow::storeZeroPair(J + 628);
   powerflow::storeZeroPair(J + 630);
   powerflow::storeZeroPair(J + 632);
@@ -1444,12 +1482,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V9T_9_11 = V_9 * T_9_11;
   J[710] = V9T_9_11;  // P_9
   J[711] = 0.0;
+  const double twoG_11_11 = 2.0 * G_11_11;
   const double V9T_11_9 = V_9 * T_11_9;
   const double V12T_11_12 = V_12 * T_11_12;
   const double V19T_11_19 = V_19 * T_11_19;
   const double V24T_11_24 = V_24 * T_11_24;
   const double sumVT_11 = V9T_11_9 + V12T_11_12 + V19T_11_19 + V24T_11_24;
-  J[712] = 2.0 * V_11 * G_11_11 + sumVT_11;  // P_11
+  J[712] = twoG_11_11 * V_11 + sumVT_11;  // P_11
   const double V12T_12_11 = V_12 * T_12_11;
   J[713] = V12T_12_11;  // P_12
   powerflow::storeZeroPair(J + 714);
@@ -1468,12 +1507,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V9U_9_11 = V_9 * U_9_11;
   J[734] = V9U_9_11;  // Q_9
   J[735] = 0.0;
+  const double twoB_11_11 = 2.0 * B_11_11;
   const double V9U_11_9 = V_9 * U_11_9;
   const double V12U_11_12 = V_12 * U_11_12;
   const double V19U_11_19 = V_19 * U_11_19;
   const double V24U_11_24 = V_24 * U_11_24;
   const double sumVU_11 = V9U_11_9 + V12U_11_12 + V19U_11_19 + V24U_11_24;
-  J[736] = -2.0 * V_11 * B_11_11 + sumVU_11;  // Q_11
+  J[736] = -twoB_11_11 * V_11 + sumVU_11;  // Q_11
   const double V12U_12_11 = V_12 * U_12_11;
   J[737] = V12U_12_11;  // Q_12
   powerflow::storeZeroPair(J + 738);
@@ -1530,10 +1570,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 818);
   const double V11T_11_12 = V_11 * T_11_12;
   J[820] = V11T_11_12;  // P_11
+  const double twoG_12_12 = 2.0 * G_12_12;
   const double V11T_12_11 = V_11 * T_12_11;
   const double V19T_12_19 = V_19 * T_12_19;
   const double sumVT_12 = V11T_12_11 + V19T_12_19;
-  J[821] = 2.0 * V_12 * G_12_12 + sumVT_12;  // P_12
+  J[821] = twoG_12_12 * V_12 + sumVT_12;  // P_12
   powerflow::storeZeroPair(J + 822);
   powerflow::storeZeroPair(J + 824);
   powerflow::storeZeroPair(J + 826);
@@ -1549,10 +1590,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[843] = 0.0;
   const double V11U_11_12 = V_11 * U_11_12;
   J[844] = V11U_11_12;  // Q_11
+  const double twoB_12_12 = 2.0 * B_12_12;
   const double V11U_12_11 = V_11 * U_12_11;
   const double V19U_12_19 = V_19 * U_12_19;
   const double sumVU_12 = V11U_12_11 + V19U_12_19;
-  J[845] = -2.0 * V_12 * B_12_12 + sumVU_12;  // Q_12
+  J[845] = -twoB_12_12 * V_12 + sumVU_12;  // Q_12
   powerflow::storeZeroPair(J + 846);
   powerflow::storeZeroPair(J + 848);
   powerflow::storeZeroPair(J + 850);
@@ -1603,10 +1645,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 924);
   powerflow::storeZeroPair(J + 926);
   powerflow::storeZeroPair(J + 928);
+  const double twoG_13_13 = 2.0 * G_13_13;
   const double V14T_13_14 = V_14 * T_13_14;
   const double V20T_13_20 = V_20 * T_13_20;
   const double sumVT_13 = V14T_13_14 + V20T_13_20;
-  J[930] = 2.0 * V_13 * G_13_13 + sumVT_13;  // P_13
+  J[930] = twoG_13_13 * V_13 + sumVT_13;  // P_13
   const double V14T_14_13 = V_14 * T_14_13;
   J[931] = V14T_14_13;  // P_14
   powerflow::storeZeroPair(J + 932);
@@ -1622,10 +1665,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 948);
   powerflow::storeZeroPair(J + 950);
   powerflow::storeZeroPair(J + 952);
+  const double twoB_13_13 = 2.0 * B_13_13;
   const double V14U_13_14 = V_14 * U_13_14;
   const double V20U_13_20 = V_20 * U_13_20;
   const double sumVU_13 = V14U_13_14 + V20U_13_20;
-  J[954] = -2.0 * V_13 * B_13_13 + sumVU_13;  // Q_13
+  J[954] = -twoB_13_13 * V_13 + sumVU_13;  // Q_13
   const double V14U_14_13 = V_14 * U_14_13;
   J[955] = V14U_14_13;  // Q_14
   powerflow::storeZeroPair(J + 956);
@@ -1679,10 +1723,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 1036);
   const double V13T_13_14 = V_13 * T_13_14;
   J[1038] = V13T_13_14;  // P_13
+  const double twoG_14_14 = 2.0 * G_14_14;
   const double V13T_14_13 = V_13 * T_14_13;
   const double V15T_14_15 = V_15 * T_14_15;
   const double sumVT_14 = V13T_14_13 + V15T_14_15;
-  J[1039] = 2.0 * V_14 * G_14_14 + sumVT_14;  // P_14
+  J[1039] = twoG_14_14 * V_14 + sumVT_14;  // P_14
   const double V15T_15_14 = V_15 * T_15_14;
   J[1040] = V15T_15_14;  // P_15
   powerflow::storeZeroPair(J + 1041);
@@ -1698,10 +1743,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1061] = 0.0;
   const double V13U_13_14 = V_13 * U_13_14;
   J[1062] = V13U_13_14;  // Q_13
+  const double twoB_14_14 = 2.0 * B_14_14;
   const double V13U_14_13 = V_13 * U_14_13;
   const double V15U_14_15 = V_15 * U_14_15;
   const double sumVU_14 = V13U_14_13 + V15U_14_15;
-  J[1063] = -2.0 * V_14 * B_14_14 + sumVU_14;  // Q_14
+  J[1063] = -twoB_14_14 * V_14 + sumVU_14;  // Q_14
   const double V15U_15_14 = V_15 * U_15_14;
   J[1064] = V15U_15_14;  // Q_15
   powerflow::storeZeroPair(J + 1065);
@@ -1754,10 +1800,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1146] = 0.0;
   const double V14T_14_15 = V_14 * T_14_15;
   J[1147] = V14T_14_15;  // P_14
+  const double twoG_15_15 = 2.0 * G_15_15;
   const double V14T_15_14 = V_14 * T_15_14;
   const double V16T_15_16 = V_16 * T_15_16;
   const double sumVT_15 = V14T_15_14 + V16T_15_16;
-  J[1148] = 2.0 * V_15 * G_15_15 + sumVT_15;  // P_15
+  J[1148] = twoG_15_15 * V_15 + sumVT_15;  // P_15
   const double V16T_16_15 = V_16 * T_16_15;
   J[1149] = V16T_16_15;  // P_16
   powerflow::storeZeroPair(J + 1150);
@@ -1773,10 +1820,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1170] = 0.0;
   const double V14U_14_15 = V_14 * U_14_15;
   J[1171] = V14U_14_15;  // Q_14
+  const double twoB_15_15 = 2.0 * B_15_15;
   const double V14U_15_14 = V_14 * U_15_14;
   const double V16U_15_16 = V_16 * U_15_16;
   const double sumVU_15 = V14U_15_14 + V16U_15_16;
-  J[1172] = -2.0 * V_15 * B_15_15 + sumVU_15;  // Q_15
+  J[1172] = -twoB_15_15 * V_15 + sumVU_15;  // Q_15
   const double V16U_16_15 = V_16 * U_16_15;
   J[1173] = V16U_16_15;  // Q_16
   powerflow::storeZeroPair(J + 1174);
@@ -1830,12 +1878,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1255] = 0.0;
   const double V15T_15_16 = V_15 * T_15_16;
   J[1256] = V15T_15_16;  // P_15
+  const double twoG_16_16 = 2.0 * G_16_16;
   const double V7T_16_7 = V_7 * T_16_7;
   const double V15T_16_15 = V_15 * T_16_15;
   const double V17T_16_17 = V_17 * T_16_17;
   const double V18T_16_18 = V_18 * T_16_18;
   const double sumVT_16 = V7T_16_7 + V15T_16_15 + V17T_16_17 + V18T_16_18;
-  J[1257] = 2.0 * V_16 * G_16_16 + sumVT_16;  // P_16
+  J[1257] = twoG_16_16 * V_16 + sumVT_16;  // P_16
   const double V17T_17_16 = V_17 * T_17_16;
   J[1258] = V17T_17_16;  // P_17
   const double V18T_18_16 = V_18 * T_18_16;
@@ -1854,12 +1903,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1279] = 0.0;
   const double V15U_15_16 = V_15 * U_15_16;
   J[1280] = V15U_15_16;  // Q_15
+  const double twoB_16_16 = 2.0 * B_16_16;
   const double V7U_16_7 = V_7 * U_16_7;
   const double V15U_16_15 = V_15 * U_16_15;
   const double V17U_16_17 = V_17 * U_16_17;
   const double V18U_16_18 = V_18 * U_16_18;
   const double sumVU_16 = V7U_16_7 + V15U_16_15 + V17U_16_17 + V18U_16_18;
-  J[1281] = -2.0 * V_16 * B_16_16 + sumVU_16;  // Q_16
+  J[1281] = -twoB_16_16 * V_16 + sumVU_16;  // Q_16
   const double V17U_17_16 = V_17 * U_17_16;
   J[1282] = V17U_17_16;  // Q_17
   const double V18U_18_16 = V_18 * U_18_16;
@@ -1917,13 +1967,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1364] = 0.0;
   const double V16T_16_17 = V_16 * T_16_17;
   J[1365] = V16T_16_17;  // P_16
+  const double twoG_17_17 = 2.0 * G_17_17;
   const double V2T_17_2 = V_2 * T_17_2;
   const double V16T_17_16 = V_16 * T_17_16;
   const double V18T_17_18 = V_18 * T_17_18;
   const double V22T_17_22 = V_22 * T_17_22;
   const double V29T_17_29 = V_29 * T_17_29;
   const double sumVT_17 = V2T_17_2 + V16T_17_16 + V18T_17_18 + V22T_17_22 + V29T_17_29;
-  J[1366] = 2.0 * V_17 * G_17_17 + sumVT_17;  // P_17
+  J[1366] = twoG_17_17 * V_17 + sumVT_17;  // P_17
   const double V18T_18_17 = V_18 * T_18_17;
   J[1367] = V18T_18_17;  // P_18
   powerflow::storeZeroPair(J + 1368);
@@ -1942,13 +1993,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 1387);
   const double V16U_16_17 = V_16 * U_16_17;
   J[1389] = V16U_16_17;  // Q_16
+  const double twoB_17_17 = 2.0 * B_17_17;
   const double V2U_17_2 = V_2 * U_17_2;
   const double V16U_17_16 = V_16 * U_17_16;
   const double V18U_17_18 = V_18 * U_17_18;
   const double V22U_17_22 = V_22 * U_17_22;
   const double V29U_17_29 = V_29 * U_17_29;
   const double sumVU_17 = V2U_17_2 + V16U_17_16 + V18U_17_18 + V22U_17_22 + V29U_17_29;
-  J[1390] = -2.0 * V_17 * B_17_17 + sumVU_17;  // Q_17
+  J[1390] = -twoB_17_17 * V_17 + sumVU_17;  // Q_17
   const double V18U_18_17 = V_18 * U_18_17;
   J[1391] = V18U_18_17;  // Q_18
   powerflow::storeZeroPair(J + 1392);
@@ -2010,10 +2062,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1473] = V16T_16_18;  // P_16
   const double V17T_17_18 = V_17 * T_17_18;
   J[1474] = V17T_17_18;  // P_17
+  const double twoG_18_18 = 2.0 * G_18_18;
   const double V16T_18_16 = V_16 * T_18_16;
   const double V17T_18_17 = V_17 * T_18_17;
   const double sumVT_18 = V16T_18_16 + V17T_18_17;
-  J[1475] = 2.0 * V_18 * G_18_18 + sumVT_18;  // P_18
+  J[1475] = twoG_18_18 * V_18 + sumVT_18;  // P_18
   powerflow::storeZeroPair(J + 1476);
   powerflow::storeZeroPair(J + 1478);
   powerflow::storeZeroPair(J + 1480);
@@ -2029,10 +2082,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1497] = V16U_16_18;  // Q_16
   const double V17U_17_18 = V_17 * U_17_18;
   J[1498] = V17U_17_18;  // Q_17
+  const double twoB_18_18 = 2.0 * B_18_18;
   const double V16U_18_16 = V_16 * U_18_16;
   const double V17U_18_17 = V_17 * U_18_17;
   const double sumVU_18 = V16U_18_16 + V17U_18_17;
-  J[1499] = -2.0 * V_18 * B_18_18 + sumVU_18;  // Q_18
+  J[1499] = -twoB_18_18 * V_18 + sumVU_18;  // Q_18
   powerflow::storeZeroPair(J + 1500);
   powerflow::storeZeroPair(J + 1502);
   powerflow::storeZeroPair(J + 1504);
@@ -2084,10 +2138,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 1578);
   powerflow::storeZeroPair(J + 1580);
   powerflow::storeZeroPair(J + 1582);
+  const double twoG_19_19 = 2.0 * G_19_19;
   const double V11T_19_11 = V_11 * T_19_11;
   const double V12T_19_12 = V_12 * T_19_12;
   const double sumVT_19 = V11T_19_11 + V12T_19_12;
-  J[1584] = 2.0 * V_19 * G_19_19 + sumVT_19;  // P_19
+  J[1584] = twoG_19_19 * V_19 + sumVT_19;  // P_19
   powerflow::storeZeroPair(J + 1585);
   powerflow::storeZeroPair(J + 1587);
   powerflow::storeZeroPair(J + 1589);
@@ -2103,10 +2158,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 1602);
   powerflow::storeZeroPair(J + 1604);
   powerflow::storeZeroPair(J + 1606);
+  const double twoB_19_19 = 2.0 * B_19_19;
   const double V11U_19_11 = V_11 * U_19_11;
   const double V12U_19_12 = V_12 * U_19_12;
   const double sumVU_19 = V11U_19_11 + V12U_19_12;
-  J[1608] = -2.0 * V_19 * B_19_19 + sumVU_19;  // Q_19
+  J[1608] = -twoB_19_19 * V_19 + sumVU_19;  // Q_19
   powerflow::storeZeroPair(J + 1609);
   powerflow::storeZeroPair(J + 1611);
   powerflow::storeZeroPair(J + 1613);
@@ -2157,6 +2213,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 1687);
   powerflow::storeZeroPair(J + 1689);
   powerflow::storeZeroPair(J + 1691);
+  const double twoG_20_20 = 2.0 * G_20_20;
   const double V13T_20_13 = V_13 * T_20_13;
   const double V21T_20_21 = V_21 * T_20_21;
   const double V23T_20_23 = V_23 * T_20_23;
@@ -2164,7 +2221,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V27T_20_27 = V_27 * T_20_27;
   const double V28T_20_28 = V_28 * T_20_28;
   const double sumVT_20 = V13T_20_13 + V21T_20_21 + V23T_20_23 + V25T_20_25 + V27T_20_27 + V28T_20_28;
-  J[1693] = 2.0 * V_20 * G_20_20 + sumVT_20;  // P_20
+  J[1693] = twoG_20_20 * V_20 + sumVT_20;  // P_20
   const double V21T_21_20 = V_21 * T_21_20;
   J[1694] = V21T_21_20;  // P_21
   J[1695] = 0.0;
@@ -2187,6 +2244,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 1711);
   powerflow::storeZeroPair(J + 1713);
   powerflow::storeZeroPair(J + 1715);
+  const double twoB_20_20 = 2.0 * B_20_20;
   const double V13U_20_13 = V_13 * U_20_13;
   const double V21U_20_21 = V_21 * U_20_21;
   const double V23U_20_23 = V_23 * U_20_23;
@@ -2194,7 +2252,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V27U_20_27 = V_27 * U_20_27;
   const double V28U_20_28 = V_28 * U_20_28;
   const double sumVU_20 = V13U_20_13 + V21U_20_21 + V23U_20_23 + V25U_20_25 + V27U_20_27 + V28U_20_28;
-  J[1717] = -2.0 * V_20 * B_20_20 + sumVU_20;  // Q_20
+  J[1717] = -twoB_20_20 * V_20 + sumVU_20;  // Q_20
   const double V21U_21_20 = V_21 * U_21_20;
   J[1718] = V21U_21_20;  // Q_21
   J[1719] = 0.0;
@@ -2260,10 +2318,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1800] = 0.0;
   const double V20T_20_21 = V_20 * T_20_21;
   J[1801] = V20T_20_21;  // P_20
+  const double twoG_21_21 = 2.0 * G_21_21;
   const double V20T_21_20 = V_20 * T_21_20;
   const double V22T_21_22 = V_22 * T_21_22;
   const double sumVT_21 = V20T_21_20 + V22T_21_22;
-  J[1802] = 2.0 * V_21 * G_21_21 + sumVT_21;  // P_21
+  J[1802] = twoG_21_21 * V_21 + sumVT_21;  // P_21
   const double V22T_22_21 = V_22 * T_22_21;
   J[1803] = V22T_22_21;  // P_22
   powerflow::storeZeroPair(J + 1804);
@@ -2279,10 +2338,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1824] = 0.0;
   const double V20U_20_21 = V_20 * U_20_21;
   J[1825] = V20U_20_21;  // Q_20
+  const double twoB_21_21 = 2.0 * B_21_21;
   const double V20U_21_20 = V_20 * U_21_20;
   const double V22U_21_22 = V_22 * U_21_22;
   const double sumVU_21 = V20U_21_20 + V22U_21_22;
-  J[1826] = -2.0 * V_21 * B_21_21 + sumVU_21;  // Q_21
+  J[1826] = -twoB_21_21 * V_21 + sumVU_21;  // Q_21
   const double V22U_22_21 = V_22 * U_22_21;
   J[1827] = V22U_22_21;  // Q_22
   powerflow::storeZeroPair(J + 1828);
@@ -2336,10 +2396,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1909] = 0.0;
   const double V21T_21_22 = V_21 * T_21_22;
   J[1910] = V21T_21_22;  // P_21
+  const double twoG_22_22 = 2.0 * G_22_22;
   const double V17T_22_17 = V_17 * T_22_17;
   const double V21T_22_21 = V_21 * T_22_21;
   const double sumVT_22 = V17T_22_17 + V21T_22_21;
-  J[1911] = 2.0 * V_22 * G_22_22 + sumVT_22;  // P_22
+  J[1911] = twoG_22_22 * V_22 + sumVT_22;  // P_22
   powerflow::storeZeroPair(J + 1912);
   powerflow::storeZeroPair(J + 1914);
   powerflow::storeZeroPair(J + 1916);
@@ -2355,10 +2416,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[1933] = 0.0;
   const double V21U_21_22 = V_21 * U_21_22;
   J[1934] = V21U_21_22;  // Q_21
+  const double twoB_22_22 = 2.0 * B_22_22;
   const double V17U_22_17 = V_17 * U_22_17;
   const double V21U_22_21 = V_21 * U_22_21;
   const double sumVU_22 = V17U_22_17 + V21U_22_21;
-  J[1935] = -2.0 * V_22 * B_22_22 + sumVU_22;  // Q_22
+  J[1935] = -twoB_22_22 * V_22 + sumVU_22;  // Q_22
   powerflow::storeZeroPair(J + 1936);
   powerflow::storeZeroPair(J + 1938);
   powerflow::storeZeroPair(J + 1940);
@@ -2410,11 +2472,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V20T_20_23 = V_20 * T_20_23;
   J[2017] = V20T_20_23;  // P_20
   powerflow::storeZeroPair(J + 2018);
+  const double twoG_23_23 = 2.0 * G_23_23;
   const double V3T_23_3 = V_3 * T_23_3;
   const double V20T_23_20 = V_20 * T_23_20;
   const double V27T_23_27 = V_27 * T_23_27;
   const double sumVT_23 = V3T_23_3 + V20T_23_20 + V27T_23_27;
-  J[2020] = 2.0 * V_23 * G_23_23 + sumVT_23;  // P_23
+  J[2020] = twoG_23_23 * V_23 + sumVT_23;  // P_23
   powerflow::storeZeroPair(J + 2021);
   J[2023] = 0.0;
   const double V27T_27_23 = V_27 * T_27_23;
@@ -2430,11 +2493,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V20U_20_23 = V_20 * U_20_23;
   J[2041] = V20U_20_23;  // Q_20
   powerflow::storeZeroPair(J + 2042);
+  const double twoB_23_23 = 2.0 * B_23_23;
   const double V3U_23_3 = V_3 * U_23_3;
   const double V20U_23_20 = V_20 * U_23_20;
   const double V27U_23_27 = V_27 * U_23_27;
   const double sumVU_23 = V3U_23_3 + V20U_23_20 + V27U_23_27;
-  J[2044] = -2.0 * V_23 * B_23_23 + sumVU_23;  // Q_23
+  J[2044] = -twoB_23_23 * V_23 + sumVU_23;  // Q_23
   powerflow::storeZeroPair(J + 2045);
   J[2047] = 0.0;
   const double V27U_27_23 = V_27 * U_27_23;
@@ -2490,11 +2554,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2123);
   powerflow::storeZeroPair(J + 2125);
   powerflow::storeZeroPair(J + 2127);
+  const double twoG_24_24 = 2.0 * G_24_24;
   const double V4T_24_4 = V_4 * T_24_4;
   const double V11T_24_11 = V_11 * T_24_11;
   const double V27T_24_27 = V_27 * T_24_27;
   const double sumVT_24 = V4T_24_4 + V11T_24_11 + V27T_24_27;
-  J[2129] = 2.0 * V_24 * G_24_24 + sumVT_24;  // P_24
+  J[2129] = twoG_24_24 * V_24 + sumVT_24;  // P_24
   powerflow::storeZeroPair(J + 2130);
   const double V27T_27_24 = V_27 * T_27_24;
   J[2132] = V27T_27_24;  // P_27
@@ -2510,11 +2575,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2147);
   powerflow::storeZeroPair(J + 2149);
   powerflow::storeZeroPair(J + 2151);
+  const double twoB_24_24 = 2.0 * B_24_24;
   const double V4U_24_4 = V_4 * U_24_4;
   const double V11U_24_11 = V_11 * U_24_11;
   const double V27U_24_27 = V_27 * U_24_27;
   const double sumVU_24 = V4U_24_4 + V11U_24_11 + V27U_24_27;
-  J[2153] = -2.0 * V_24 * B_24_24 + sumVU_24;  // Q_24
+  J[2153] = -twoB_24_24 * V_24 + sumVU_24;  // Q_24
   powerflow::storeZeroPair(J + 2154);
   const double V27U_27_24 = V_27 * U_27_24;
   J[2156] = V27U_27_24;  // Q_27
@@ -2568,10 +2634,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2233] = V20T_20_25;  // P_20
   powerflow::storeZeroPair(J + 2234);
   powerflow::storeZeroPair(J + 2236);
+  const double twoG_25_25 = 2.0 * G_25_25;
   const double V20T_25_20 = V_20 * T_25_20;
   const double V28T_25_28 = V_28 * T_25_28;
   const double sumVT_25 = V20T_25_20 + V28T_25_28;
-  J[2238] = 2.0 * V_25 * G_25_25 + sumVT_25;  // P_25
+  J[2238] = twoG_25_25 * V_25 + sumVT_25;  // P_25
   powerflow::storeZeroPair(J + 2239);
   const double V28T_28_25 = V_28 * T_28_25;
   J[2241] = V28T_28_25;  // P_28
@@ -2587,10 +2654,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2257] = V20U_20_25;  // Q_20
   powerflow::storeZeroPair(J + 2258);
   powerflow::storeZeroPair(J + 2260);
+  const double twoB_25_25 = 2.0 * B_25_25;
   const double V20U_25_20 = V_20 * U_25_20;
   const double V28U_25_28 = V_28 * U_25_28;
   const double sumVU_25 = V20U_25_20 + V28U_25_28;
-  J[2262] = -2.0 * V_25 * B_25_25 + sumVU_25;  // Q_25
+  J[2262] = -twoB_25_25 * V_25 + sumVU_25;  // Q_25
   powerflow::storeZeroPair(J + 2263);
   const double V28U_28_25 = V_28 * U_28_25;
   J[2265] = V28U_28_25;  // Q_28
@@ -2642,10 +2710,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2341);
   powerflow::storeZeroPair(J + 2343);
   powerflow::storeZeroPair(J + 2345);
+  const double twoG_26_26 = 2.0 * G_26_26;
   const double V5T_26_5 = V_5 * T_26_5;
   const double V27T_26_27 = V_27 * T_26_27;
   const double sumVT_26 = V5T_26_5 + V27T_26_27;
-  J[2347] = 2.0 * V_26 * G_26_26 + sumVT_26;  // P_26
+  J[2347] = twoG_26_26 * V_26 + sumVT_26;  // P_26
   const double V27T_27_26 = V_27 * T_27_26;
   J[2348] = V27T_27_26;  // P_27
   powerflow::storeZeroPair(J + 2349);
@@ -2659,10 +2728,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2365);
   powerflow::storeZeroPair(J + 2367);
   powerflow::storeZeroPair(J + 2369);
+  const double twoB_26_26 = 2.0 * B_26_26;
   const double V5U_26_5 = V_5 * U_26_5;
   const double V27U_26_27 = V_27 * U_26_27;
   const double sumVU_26 = V5U_26_5 + V27U_26_27;
-  J[2371] = -2.0 * V_26 * B_26_26 + sumVU_26;  // Q_26
+  J[2371] = -twoB_26_26 * V_26 + sumVU_26;  // Q_26
   const double V27U_27_26 = V_27 * U_27_26;
   J[2372] = V27U_27_26;  // Q_27
   powerflow::storeZeroPair(J + 2373);
@@ -2723,6 +2793,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2454] = 0.0;
   const double V26T_26_27 = V_26 * T_26_27;
   J[2455] = V26T_26_27;  // P_26
+  const double twoG_27_27 = 2.0 * G_27_27;
   const double V4T_27_4 = V_4 * T_27_4;
   const double V6T_27_6 = V_6 * T_27_6;
   const double V20T_27_20 = V_20 * T_27_20;
@@ -2731,7 +2802,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V26T_27_26 = V_26 * T_27_26;
   const double V29T_27_29 = V_29 * T_27_29;
   const double sumVT_27 = V4T_27_4 + V6T_27_6 + V20T_27_20 + V23T_27_23 + V24T_27_24 + V26T_27_26 + V29T_27_29;
-  J[2456] = 2.0 * V_27 * G_27_27 + sumVT_27;  // P_27
+  J[2456] = twoG_27_27 * V_27 + sumVT_27;  // P_27
   J[2457] = 0.0;
   const double V29T_29_27 = V_29 * T_29_27;
   J[2458] = V29T_29_27;  // P_29
@@ -2752,6 +2823,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2478] = 0.0;
   const double V26U_26_27 = V_26 * U_26_27;
   J[2479] = V26U_26_27;  // Q_26
+  const double twoB_27_27 = 2.0 * B_27_27;
   const double V4U_27_4 = V_4 * U_27_4;
   const double V6U_27_6 = V_6 * U_27_6;
   const double V20U_27_20 = V_20 * U_27_20;
@@ -2760,7 +2832,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V26U_27_26 = V_26 * U_27_26;
   const double V29U_27_29 = V_29 * U_27_29;
   const double sumVU_27 = V4U_27_4 + V6U_27_6 + V20U_27_20 + V23U_27_23 + V24U_27_24 + V26U_27_26 + V29U_27_29;
-  J[2480] = -2.0 * V_27 * B_27_27 + sumVU_27;  // Q_27
+  J[2480] = -twoB_27_27 * V_27 + sumVU_27;  // Q_27
   J[2481] = 0.0;
   const double V29U_29_27 = V_29 * U_29_27;
   J[2482] = V29U_29_27;  // Q_29
@@ -2824,11 +2896,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V25T_25_28 = V_25 * T_25_28;
   J[2562] = V25T_25_28;  // P_25
   powerflow::storeZeroPair(J + 2563);
+  const double twoG_28_28 = 2.0 * G_28_28;
   const double V8T_28_8 = V_8 * T_28_8;
   const double V20T_28_20 = V_20 * T_28_20;
   const double V25T_28_25 = V_25 * T_28_25;
   const double sumVT_28 = V8T_28_8 + V20T_28_20 + V25T_28_25;
-  J[2565] = 2.0 * V_28 * G_28_28 + sumVT_28;  // P_28
+  J[2565] = twoG_28_28 * V_28 + sumVT_28;  // P_28
   powerflow::storeZeroPair(J + 2566);
   J[2568] = 0.0;
   const double V8U_8_28 = V_8 * U_8_28;
@@ -2846,11 +2919,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V25U_25_28 = V_25 * U_25_28;
   J[2586] = V25U_25_28;  // Q_25
   powerflow::storeZeroPair(J + 2587);
+  const double twoB_28_28 = 2.0 * B_28_28;
   const double V8U_28_8 = V_8 * U_28_8;
   const double V20U_28_20 = V_20 * U_28_20;
   const double V25U_28_25 = V_25 * U_28_25;
   const double sumVU_28 = V8U_28_8 + V20U_28_20 + V25U_28_25;
-  J[2589] = -2.0 * V_28 * B_28_28 + sumVU_28;  // Q_28
+  J[2589] = -twoB_28_28 * V_28 + sumVU_28;  // Q_28
   powerflow::storeZeroPair(J + 2590);
   // -- first block, column theta_28 (J offsets 2592-2645) --
   powerflow::storeZeroPair(J + 2592);
@@ -2907,12 +2981,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V27T_27_29 = V_27 * T_27_29;
   J[2672] = V27T_27_29;  // P_27
   J[2673] = 0.0;
+  const double twoG_29_29 = 2.0 * G_29_29;
   const double V6T_29_6 = V_6 * T_29_6;
   const double V17T_29_17 = V_17 * T_29_17;
   const double V27T_29_27 = V_27 * T_29_27;
   const double V30T_29_30 = V_30 * T_29_30;
   const double sumVT_29 = V6T_29_6 + V17T_29_17 + V27T_29_27 + V30T_29_30;
-  J[2674] = 2.0 * V_29 * G_29_29 + sumVT_29;  // P_29
+  J[2674] = twoG_29_29 * V_29 + sumVT_29;  // P_29
   const double V30T_30_29 = V_30 * T_30_29;
   J[2675] = V30T_30_29;  // P_30
   powerflow::storeZeroPair(J + 2676);
@@ -2930,12 +3005,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V27U_27_29 = V_27 * U_27_29;
   J[2696] = V27U_27_29;  // Q_27
   J[2697] = 0.0;
+  const double twoB_29_29 = 2.0 * B_29_29;
   const double V6U_29_6 = V_6 * U_29_6;
   const double V17U_29_17 = V_17 * U_29_17;
   const double V27U_29_27 = V_27 * U_29_27;
   const double V30U_29_30 = V_30 * U_29_30;
   const double sumVU_29 = V6U_29_6 + V17U_29_17 + V27U_29_27 + V30U_29_30;
-  J[2698] = -2.0 * V_29 * B_29_29 + sumVU_29;  // Q_29
+  J[2698] = -twoB_29_29 * V_29 + sumVU_29;  // Q_29
   const double V30U_30_29 = V_30 * U_30_29;
   J[2699] = V30U_30_29;  // Q_30
   // -- first block, column theta_29 (J offsets 2700-2753) --
@@ -2992,10 +3068,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2781] = 0.0;
   const double V29T_29_30 = V_29 * T_29_30;
   J[2782] = V29T_29_30;  // P_29
+  const double twoG_30_30 = 2.0 * G_30_30;
   const double V1T_30_1 = V_1 * T_30_1;
   const double V29T_30_29 = V_29 * T_30_29;
   const double sumVT_30 = V1T_30_1 + V29T_30_29;
-  J[2783] = 2.0 * V_30 * G_30_30 + sumVT_30;  // P_30
+  J[2783] = twoG_30_30 * V_30 + sumVT_30;  // P_30
   powerflow::storeZeroPair(J + 2784);
   powerflow::storeZeroPair(J + 2786);
   powerflow::storeZeroPair(J + 2788);
@@ -3009,10 +3086,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2804);
   const double V29U_29_30 = V_29 * U_29_30;
   J[2806] = V29U_29_30;  // Q_29
+  const double twoB_30_30 = 2.0 * B_30_30;
   const double V1U_30_1 = V_1 * U_30_1;
   const double V29U_30_29 = V_29 * U_30_29;
   const double sumVU_30 = V1U_30_1 + V29U_30_29;
-  J[2807] = -2.0 * V_30 * B_30_30 + sumVU_30;  // Q_30
+  J[2807] = -twoB_30_30 * V_30 + sumVU_30;  // Q_30
   // -- first block, column theta_30 (J offsets 2808-2861) --
   const double U_1_30 = -G_1_30 * s_30_1 - B_1_30 * c_30_1;
   const double VVU_1_30 = VV_1_30 * U_1_30;
@@ -3048,8 +3126,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2861] = sumVVT_30;  // Q_30
   // -- second block, column theta_2 (J offsets 2862-2915) --
   J[2862] = 0.0;
+  const double VVT_2_17_wtheta_2 = VVT_2_17 * wtheta_2;
   const double V2U_2_17 = V_2 * U_2_17;
-  J[2863] = -VVT_2_17 * wtheta_2 - V2U_2_17 * wV_17 + VVT_2_17 * wtheta_17;  // P_2
+  const double V2U_2_17_wV_17 = V2U_2_17 * wV_17;
+  const double VVT_2_17_wtheta_17 = VVT_2_17 * wtheta_17;
+  J[2863] = -VVT_2_17_wtheta_2 - V2U_2_17_wV_17 + VVT_2_17_wtheta_17;  // P_2
   powerflow::storeZeroPair(J + 2864);
   powerflow::storeZeroPair(J + 2866);
   powerflow::storeZeroPair(J + 2868);
@@ -3057,7 +3138,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2872);
   powerflow::storeZeroPair(J + 2874);
   powerflow::storeZeroPair(J + 2876);
-  J[2878] = -VVT_17_2 * wtheta_2 + V2U_17_2 * wV_17 + VVT_17_2 * wtheta_17;  // P_17
+  const double VVT_17_2_wtheta_2 = VVT_17_2 * wtheta_2;
+  J[2878] = -VVT_17_2_wtheta_2 + V2U_17_2 * wV_17 + VVT_17_2 * wtheta_17;  // P_17
   powerflow::storeZeroPair(J + 2879);
   powerflow::storeZeroPair(J + 2881);
   powerflow::storeZeroPair(J + 2883);
@@ -3070,7 +3152,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2897);
   powerflow::storeZeroPair(J + 2899);
   J[2901] = 0.0;
-  J[2902] = -VVU_17_2 * wtheta_2 - V2T_17_2 * wV_17 + VVU_17_2 * wtheta_17;  // Q_17
+  const double VVU_17_2_wtheta_2 = VVU_17_2 * wtheta_2;
+  J[2902] = -VVU_17_2_wtheta_2 - V2T_17_2 * wV_17 + VVU_17_2 * wtheta_17;  // Q_17
   powerflow::storeZeroPair(J + 2903);
   powerflow::storeZeroPair(J + 2905);
   powerflow::storeZeroPair(J + 2907);
@@ -3080,8 +3163,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[2915] = 0.0;
   // -- second block, column theta_3 (J offsets 2916-2969) --
   powerflow::storeZeroPair(J + 2916);
+  const double VVT_3_23_wtheta_3 = VVT_3_23 * wtheta_3;
   const double V3U_3_23 = V_3 * U_3_23;
-  J[2918] = -VVT_3_23 * wtheta_3 - V3U_3_23 * wV_23 + VVT_3_23 * wtheta_23;  // P_3
+  const double V3U_3_23_wV_23 = V3U_3_23 * wV_23;
+  const double VVT_3_23_wtheta_23 = VVT_3_23 * wtheta_23;
+  J[2918] = -VVT_3_23_wtheta_3 - V3U_3_23_wV_23 + VVT_3_23_wtheta_23;  // P_3
   powerflow::storeZeroPair(J + 2919);
   powerflow::storeZeroPair(J + 2921);
   powerflow::storeZeroPair(J + 2923);
@@ -3092,7 +3178,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2933);
   powerflow::storeZeroPair(J + 2935);
   J[2937] = 0.0;
-  J[2938] = -VVT_23_3 * wtheta_3 + V3U_23_3 * wV_23 + VVT_23_3 * wtheta_23;  // P_23
+  const double VVT_23_3_wtheta_3 = VVT_23_3 * wtheta_3;
+  J[2938] = -VVT_23_3_wtheta_3 + V3U_23_3 * wV_23 + VVT_23_3 * wtheta_23;  // P_23
   powerflow::storeZeroPair(J + 2939);
   powerflow::storeZeroPair(J + 2941);
   powerflow::storeZeroPair(J + 2943);
@@ -3105,7 +3192,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2957);
   powerflow::storeZeroPair(J + 2959);
   J[2961] = 0.0;
-  J[2962] = -VVU_23_3 * wtheta_3 - V3T_23_3 * wV_23 + VVU_23_3 * wtheta_23;  // Q_23
+  const double VVU_23_3_wtheta_3 = VVU_23_3 * wtheta_3;
+  J[2962] = -VVU_23_3_wtheta_3 - V3T_23_3 * wV_23 + VVU_23_3 * wtheta_23;  // Q_23
   powerflow::storeZeroPair(J + 2963);
   powerflow::storeZeroPair(J + 2965);
   powerflow::storeZeroPair(J + 2967);
@@ -3114,9 +3202,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2970);
   J[2972] = 0.0;
   const double V4U_4_24 = V_4 * U_4_24;
+  const double V4U_4_24_wV_24 = V4U_4_24 * wV_24;
+  const double VVT_4_24_wtheta_24 = VVT_4_24 * wtheta_24;
   const double V4U_4_27 = V_4 * U_4_27;
-  J[2973] = -sumVVT_4 * wtheta_4 - V4U_4_24 * wV_24 + VVT_4_24 * wtheta_24 - V4U_4_27 * wV_27
-      + VVT_4_27 * wtheta_27;  // P_4
+  const double V4U_4_27_wV_27 = V4U_4_27 * wV_27;
+  const double VVT_4_27_wtheta_27 = VVT_4_27 * wtheta_27;
+  J[2973] = -sumVVT_4 * wtheta_4 - V4U_4_24_wV_24 + VVT_4_24_wtheta_24 - V4U_4_27_wV_27
+      + VVT_4_27_wtheta_27;  // P_4
   powerflow::storeZeroPair(J + 2974);
   powerflow::storeZeroPair(J + 2976);
   powerflow::storeZeroPair(J + 2978);
@@ -3127,9 +3219,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 2988);
   powerflow::storeZeroPair(J + 2990);
   J[2992] = 0.0;
-  J[2993] = -VVT_24_4 * wtheta_4 + V4U_24_4 * wV_24 + VVT_24_4 * wtheta_24;  // P_24
+  const double VVT_24_4_wtheta_4 = VVT_24_4 * wtheta_4;
+  J[2993] = -VVT_24_4_wtheta_4 + V4U_24_4 * wV_24 + VVT_24_4 * wtheta_24;  // P_24
   powerflow::storeZeroPair(J + 2994);
-  J[2996] = -VVT_27_4 * wtheta_4 + V4U_27_4 * wV_27 + VVT_27_4 * wtheta_27;  // P_27
+  const double VVT_27_4_wtheta_4 = VVT_27_4 * wtheta_4;
+  J[2996] = -VVT_27_4_wtheta_4 + V4U_27_4 * wV_27 + VVT_27_4 * wtheta_27;  // P_27
   powerflow::storeZeroPair(J + 2997);
   powerflow::storeZeroPair(J + 2999);
   powerflow::storeZeroPair(J + 3001);
@@ -3140,17 +3234,23 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3011);
   powerflow::storeZeroPair(J + 3013);
   powerflow::storeZeroPair(J + 3015);
-  J[3017] = -VVU_24_4 * wtheta_4 - V4T_24_4 * wV_24 + VVU_24_4 * wtheta_24;  // Q_24
+  const double VVU_24_4_wtheta_4 = VVU_24_4 * wtheta_4;
+  J[3017] = -VVU_24_4_wtheta_4 - V4T_24_4 * wV_24 + VVU_24_4 * wtheta_24;  // Q_24
   powerflow::storeZeroPair(J + 3018);
-  J[3020] = -VVU_27_4 * wtheta_4 - V4T_27_4 * wV_27 + VVU_27_4 * wtheta_27;  // Q_27
+  const double VVU_27_4_wtheta_4 = VVU_27_4 * wtheta_4;
+  J[3020] = -VVU_27_4_wtheta_4 - V4T_27_4 * wV_27 + VVU_27_4 * wtheta_27;  // Q_27
   powerflow::storeZeroPair(J + 3021);
   J[3023] = 0.0;
   // -- second block, column theta_5 (J offsets 3024-3077) --
   powerflow::storeZeroPair(J + 3024);
   powerflow::storeZeroPair(J + 3026);
+  const double VVT_5_6_wtheta_6 = VVT_5_6 * wtheta_6;
   const double V5U_5_26 = V_5 * U_5_26;
-  J[3028] = -sumVVT_5 * wtheta_5 + VVT_5_6 * wtheta_6 - V5U_5_26 * wV_26 + VVT_5_26 * wtheta_26;  // P_5
-  J[3029] = -VVT_6_5 * wtheta_5 + VVT_6_5 * wtheta_6;  // P_6
+  const double V5U_5_26_wV_26 = V5U_5_26 * wV_26;
+  const double VVT_5_26_wtheta_26 = VVT_5_26 * wtheta_26;
+  J[3028] = -sumVVT_5 * wtheta_5 + VVT_5_6_wtheta_6 - V5U_5_26_wV_26 + VVT_5_26_wtheta_26;  // P_5
+  const double VVT_6_5_wtheta_5 = VVT_6_5 * wtheta_5;
+  J[3029] = -VVT_6_5_wtheta_5 + VVT_6_5 * wtheta_6;  // P_6
   powerflow::storeZeroPair(J + 3030);
   powerflow::storeZeroPair(J + 3032);
   powerflow::storeZeroPair(J + 3034);
@@ -3161,7 +3261,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3044);
   powerflow::storeZeroPair(J + 3046);
   J[3048] = 0.0;
-  J[3049] = -VVT_26_5 * wtheta_5 + V5U_26_5 * wV_26 + VVT_26_5 * wtheta_26;  // P_26
+  const double VVT_26_5_wtheta_5 = VVT_26_5 * wtheta_5;
+  J[3049] = -VVT_26_5_wtheta_5 + V5U_26_5 * wV_26 + VVT_26_5 * wtheta_26;  // P_26
   powerflow::storeZeroPair(J + 3050);
   powerflow::storeZeroPair(J + 3052);
   powerflow::storeZeroPair(J + 3054);
@@ -3174,18 +3275,23 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3068);
   powerflow::storeZeroPair(J + 3070);
   J[3072] = 0.0;
-  J[3073] = -VVU_26_5 * wtheta_5 - V5T_26_5 * wV_26 + VVU_26_5 * wtheta_26;  // Q_26
+  const double VVU_26_5_wtheta_5 = VVU_26_5 * wtheta_5;
+  J[3073] = -VVU_26_5_wtheta_5 - V5T_26_5 * wV_26 + VVU_26_5 * wtheta_26;  // Q_26
   powerflow::storeZeroPair(J + 3074);
   powerflow::storeZeroPair(J + 3076);
   // -- second block, column theta_6 (J offsets 3078-3131) --
   J[3078] = -VVT_1_6 * wtheta_6;  // P_1
   powerflow::storeZeroPair(J + 3079);
   J[3081] = 0.0;
-  J[3082] = VVT_5_6 * wtheta_5 - VVT_5_6 * wtheta_6;  // P_5
+  J[3082] = VVT_5_6 * wtheta_5 - VVT_5_6_wtheta_6;  // P_5
   const double V6U_6_27 = V_6 * U_6_27;
+  const double V6U_6_27_wV_27 = V6U_6_27 * wV_27;
+  const double VVT_6_27_wtheta_27 = VVT_6_27 * wtheta_27;
   const double V6U_6_29 = V_6 * U_6_29;
-  J[3083] = VVT_6_5 * wtheta_5 - sumVVT_6 * wtheta_6 - V6U_6_27 * wV_27 + VVT_6_27 * wtheta_27
-      - V6U_6_29 * wV_29 + VVT_6_29 * wtheta_29;  // P_6
+  const double V6U_6_29_wV_29 = V6U_6_29 * wV_29;
+  const double VVT_6_29_wtheta_29 = VVT_6_29 * wtheta_29;
+  J[3083] = VVT_6_5_wtheta_5 - sumVVT_6 * wtheta_6 - V6U_6_27_wV_27 + VVT_6_27_wtheta_27
+      - V6U_6_29_wV_29 + VVT_6_29_wtheta_29;  // P_6
   powerflow::storeZeroPair(J + 3084);
   powerflow::storeZeroPair(J + 3086);
   powerflow::storeZeroPair(J + 3088);
@@ -3196,9 +3302,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3098);
   powerflow::storeZeroPair(J + 3100);
   powerflow::storeZeroPair(J + 3102);
-  J[3104] = -VVT_27_6 * wtheta_6 + V6U_27_6 * wV_27 + VVT_27_6 * wtheta_27;  // P_27
+  const double VVT_27_6_wtheta_6 = VVT_27_6 * wtheta_6;
+  J[3104] = -VVT_27_6_wtheta_6 + V6U_27_6 * wV_27 + VVT_27_6 * wtheta_27;  // P_27
   J[3105] = 0.0;
-  J[3106] = -VVT_29_6 * wtheta_6 + V6U_29_6 * wV_29 + VVT_29_6 * wtheta_29;  // P_29
+  const double VVT_29_6_wtheta_6 = VVT_29_6 * wtheta_6;
+  J[3106] = -VVT_29_6_wtheta_6 + V6U_29_6 * wV_29 + VVT_29_6 * wtheta_29;  // P_29
   powerflow::storeZeroPair(J + 3107);
   powerflow::storeZeroPair(J + 3109);
   powerflow::storeZeroPair(J + 3111);
@@ -3210,15 +3318,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3123);
   powerflow::storeZeroPair(J + 3125);
   J[3127] = 0.0;
-  J[3128] = -VVU_27_6 * wtheta_6 - V6T_27_6 * wV_27 + VVU_27_6 * wtheta_27;  // Q_27
+  const double VVU_27_6_wtheta_6 = VVU_27_6 * wtheta_6;
+  J[3128] = -VVU_27_6_wtheta_6 - V6T_27_6 * wV_27 + VVU_27_6 * wtheta_27;  // Q_27
   J[3129] = 0.0;
-  J[3130] = -VVU_29_6 * wtheta_6 - V6T_29_6 * wV_29 + VVU_29_6 * wtheta_29;  // Q_29
+  const double VVU_29_6_wtheta_6 = VVU_29_6 * wtheta_6;
+  J[3130] = -VVU_29_6_wtheta_6 - V6T_29_6 * wV_29 + VVU_29_6 * wtheta_29;  // Q_29
   J[3131] = 0.0;
   // -- second block, column V_7 (J offsets 3132-3185) --
   powerflow::storeZeroPair(J + 3132);
   powerflow::storeZeroPair(J + 3134);
   powerflow::storeZeroPair(J + 3136);
-  J[3138] = 2.0 * G_7_7 * wV_7 - sumVU_7 * wtheta_7 + T_7_8 * wV_8 + V8U_7_8 * wtheta_8
+  J[3138] = twoG_7_7 * wV_7 - sumVU_7 * wtheta_7 + T_7_8 * wV_8 + V8U_7_8 * wtheta_8
       + T_7_16 * wV_16 + V16U_7_16 * wtheta_16;  // P_7
   J[3139] = V8U_8_7 * wtheta_7 + T_8_7 * wV_8 - V8U_8_7 * wtheta_8;  // P_8
   powerflow::storeZeroPair(J + 3140);
@@ -3233,7 +3343,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3156);
   powerflow::storeZeroPair(J + 3158);
   powerflow::storeZeroPair(J + 3160);
-  J[3162] = -2.0 * B_7_7 * wV_7 + sumVT_7 * wtheta_7 + U_7_8 * wV_8 - V8T_7_8 * wtheta_8
+  J[3162] = -twoB_7_7 * wV_7 + sumVT_7 * wtheta_7 + U_7_8 * wV_8 - V8T_7_8 * wtheta_8
       + U_7_16 * wV_16 - V16T_7_16 * wtheta_16;  // Q_7
   J[3163] = -V8T_8_7 * wtheta_7 + U_8_7 * wV_8 + V8T_8_7 * wtheta_8;  // Q_8
   powerflow::storeZeroPair(J + 3164);
@@ -3252,14 +3362,22 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3186);
   powerflow::storeZeroPair(J + 3188);
   powerflow::storeZeroPair(J + 3190);
-  J[3192] = -sumVU_7 * wV_7 - sumVVT_7 * wtheta_7 - V7U_7_8 * wV_8 + VVT_7_8 * wtheta_8
-      - V7U_7_16 * wV_16 + VVT_7_16 * wtheta_16;  // P_7
-  J[3193] = V8U_8_7 * wV_7 - VVT_8_7 * wtheta_7 + V7U_8_7 * wV_8 + VVT_8_7 * wtheta_8;  // P_8
+  const double V7U_7_8_wV_8 = V7U_7_8 * wV_8;
+  const double VVT_7_8_wtheta_8 = VVT_7_8 * wtheta_8;
+  const double V7U_7_16_wV_16 = V7U_7_16 * wV_16;
+  const double VVT_7_16_wtheta_16 = VVT_7_16 * wtheta_16;
+  J[3192] = -sumVU_7 * wV_7 - sumVVT_7 * wtheta_7 - V7U_7_8_wV_8 + VVT_7_8_wtheta_8
+      - V7U_7_16_wV_16 + VVT_7_16_wtheta_16;  // P_7
+  const double V8U_8_7_wV_7 = V8U_8_7 * wV_7;
+  const double VVT_8_7_wtheta_7 = VVT_8_7 * wtheta_7;
+  J[3193] = V8U_8_7_wV_7 - VVT_8_7_wtheta_7 + V7U_8_7 * wV_8 + VVT_8_7 * wtheta_8;  // P_8
   powerflow::storeZeroPair(J + 3194);
   powerflow::storeZeroPair(J + 3196);
   powerflow::storeZeroPair(J + 3198);
   J[3200] = 0.0;
-  J[3201] = V16U_16_7 * wV_7 - VVT_16_7 * wtheta_7 + V7U_16_7 * wV_16 + VVT_16_7 * wtheta_16;  // P_16
+  const double V16U_16_7_wV_7 = V16U_16_7 * wV_7;
+  const double VVT_16_7_wtheta_7 = VVT_16_7 * wtheta_7;
+  J[3201] = V16U_16_7_wV_7 - VVT_16_7_wtheta_7 + V7U_16_7 * wV_16 + VVT_16_7 * wtheta_16;  // P_16
   powerflow::storeZeroPair(J + 3202);
   powerflow::storeZeroPair(J + 3204);
   powerflow::storeZeroPair(J + 3206);
@@ -3267,14 +3385,22 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3210);
   powerflow::storeZeroPair(J + 3212);
   powerflow::storeZeroPair(J + 3214);
-  J[3216] = sumVT_7 * wV_7 - sumVVU_7 * wtheta_7 + V7T_7_8 * wV_8 + VVU_7_8 * wtheta_8
-      + V7T_7_16 * wV_16 + VVU_7_16 * wtheta_16;  // Q_7
-  J[3217] = -V8T_8_7 * wV_7 - VVU_8_7 * wtheta_7 - V7T_8_7 * wV_8 + VVU_8_7 * wtheta_8;  // Q_8
+  const double V7T_7_8_wV_8 = V7T_7_8 * wV_8;
+  const double VVU_7_8_wtheta_8 = VVU_7_8 * wtheta_8;
+  const double V7T_7_16_wV_16 = V7T_7_16 * wV_16;
+  const double VVU_7_16_wtheta_16 = VVU_7_16 * wtheta_16;
+  J[3216] = sumVT_7 * wV_7 - sumVVU_7 * wtheta_7 + V7T_7_8_wV_8 + VVU_7_8_wtheta_8
+      + V7T_7_16_wV_16 + VVU_7_16_wtheta_16;  // Q_7
+  const double V8T_8_7_wV_7 = V8T_8_7 * wV_7;
+  const double VVU_8_7_wtheta_7 = VVU_8_7 * wtheta_7;
+  J[3217] = -V8T_8_7_wV_7 - VVU_8_7_wtheta_7 - V7T_8_7 * wV_8 + VVU_8_7 * wtheta_8;  // Q_8
   powerflow::storeZeroPair(J + 3218);
   powerflow::storeZeroPair(J + 3220);
   powerflow::storeZeroPair(J + 3222);
   J[3224] = 0.0;
-  J[3225] = -V16T_16_7 * wV_7 - VVU_16_7 * wtheta_7 - V7T_16_7 * wV_16 + VVU_16_7 * wtheta_16;  // Q_16
+  const double V16T_16_7_wV_7 = V16T_16_7 * wV_7;
+  const double VVU_16_7_wtheta_7 = VVU_16_7 * wtheta_7;
+  J[3225] = -V16T_16_7_wV_7 - VVU_16_7_wtheta_7 - V7T_16_7 * wV_16 + VVU_16_7 * wtheta_16;  // Q_16
   powerflow::storeZeroPair(J + 3226);
   powerflow::storeZeroPair(J + 3228);
   powerflow::storeZeroPair(J + 3230);
@@ -3287,7 +3413,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3242);
   powerflow::storeZeroPair(J + 3244);
   J[3246] = T_7_8 * wV_7 - V7U_7_8 * wtheta_7 + V7U_7_8 * wtheta_8;  // P_7
-  J[3247] = T_8_7 * wV_7 + V7U_8_7 * wtheta_7 + 2.0 * G_8_8 * wV_8 - sumVU_8 * wtheta_8
+  J[3247] = T_8_7 * wV_7 + V7U_8_7 * wtheta_7 + twoG_8_8 * wV_8 - sumVU_8 * wtheta_8
       + T_8_9 * wV_9 + V9U_8_9 * wtheta_9 + T_8_28 * wV_28 + V28U_8_28 * wtheta_28;  // P_8
   J[3248] = V9U_9_8 * wtheta_8 + T_9_8 * wV_9 - V9U_9_8 * wtheta_9;  // P_9
   powerflow::storeZeroPair(J + 3249);
@@ -3302,7 +3428,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[3267] = V28U_28_8 * wtheta_8 + T_28_8 * wV_28 - V28U_28_8 * wtheta_28;  // P_28
   powerflow::storeZeroPair(J + 3268);
   J[3270] = U_7_8 * wV_7 + V7T_7_8 * wtheta_7 - V7T_7_8 * wtheta_8;  // Q_7
-  J[3271] = U_8_7 * wV_7 - V7T_8_7 * wtheta_7 - 2.0 * B_8_8 * wV_8 + sumVT_8 * wtheta_8
+  J[3271] = U_8_7 * wV_7 - V7T_8_7 * wtheta_7 - twoB_8_8 * wV_8 + sumVT_8 * wtheta_8
       + U_8_9 * wV_9 - V9T_8_9 * wtheta_9 + U_8_28 * wV_28 - V28T_8_28 * wtheta_28;  // Q_8
   J[3272] = -V9T_9_8 * wtheta_8 + U_9_8 * wV_9 + V9T_9_8 * wtheta_9;  // Q_9
   powerflow::storeZeroPair(J + 3273);
@@ -3320,10 +3446,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3294);
   powerflow::storeZeroPair(J + 3296);
   powerflow::storeZeroPair(J + 3298);
-  J[3300] = V8U_7_8 * wV_7 + VVT_7_8 * wtheta_7 + V7U_7_8 * wV_8 - VVT_7_8 * wtheta_8;  // P_7
-  J[3301] = -V8U_8_7 * wV_7 + VVT_8_7 * wtheta_7 - sumVU_8 * wV_8 - sumVVT_8 * wtheta_8
-      - V8U_8_9 * wV_9 + VVT_8_9 * wtheta_9 - J[2569] * wV_28 - J[2623] * wtheta_28;  // P_8
-  J[3302] = V9U_9_8 * wV_8 - VVT_9_8 * wtheta_8 + V8U_9_8 * wV_9 + VVT_9_8 * wtheta_9;  // P_9
+  J[3300] = V8U_7_8 * wV_7 + VVT_7_8 * wtheta_7 + V7U_7_8_wV_8 - VVT_7_8_wtheta_8;  // P_7
+  const double V8U_8_9_wV_9 = V8U_8_9 * wV_9;
+  const double VVT_8_9_wtheta_9 = VVT_8_9 * wtheta_9;
+  J[3301] = -V8U_8_7_wV_7 + VVT_8_7_wtheta_7 - sumVU_8 * wV_8 - sumVVT_8 * wtheta_8 - V8U_8_9_wV_9
+      + VVT_8_9_wtheta_9 - J[2569] * wV_28 - J[2623] * wtheta_28;  // P_8
+  const double V9U_9_8_wV_8 = V9U_9_8 * wV_8;
+  const double VVT_9_8_wtheta_8 = VVT_9_8 * wtheta_8;
+  J[3302] = V9U_9_8_wV_8 - VVT_9_8_wtheta_8 + V8U_9_8 * wV_9 + VVT_9_8 * wtheta_9;  // P_9
   powerflow::storeZeroPair(J + 3303);
   powerflow::storeZeroPair(J + 3305);
   powerflow::storeZeroPair(J + 3307);
@@ -3333,12 +3463,18 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3315);
   powerflow::storeZeroPair(J + 3317);
   powerflow::storeZeroPair(J + 3319);
-  J[3321] = V28U_28_8 * wV_8 - VVT_28_8 * wtheta_8 + V8U_28_8 * wV_28 + VVT_28_8 * wtheta_28;  // P_28
+  const double V28U_28_8_wV_8 = V28U_28_8 * wV_8;
+  const double VVT_28_8_wtheta_8 = VVT_28_8 * wtheta_8;
+  J[3321] = V28U_28_8_wV_8 - VVT_28_8_wtheta_8 + V8U_28_8 * wV_28 + VVT_28_8 * wtheta_28;  // P_28
   powerflow::storeZeroPair(J + 3322);
-  J[3324] = -V8T_7_8 * wV_7 + VVU_7_8 * wtheta_7 - V7T_7_8 * wV_8 - VVU_7_8 * wtheta_8;  // Q_7
-  J[3325] = V8T_8_7 * wV_7 + VVU_8_7 * wtheta_7 + sumVT_8 * wV_8 - sumVVU_8 * wtheta_8
-      + V8T_8_9 * wV_9 + VVU_8_9 * wtheta_9 + J[2545] * wV_28 + J[2599] * wtheta_28;  // Q_8
-  J[3326] = -V9T_9_8 * wV_8 - VVU_9_8 * wtheta_8 - V8T_9_8 * wV_9 + VVU_9_8 * wtheta_9;  // Q_9
+  J[3324] = -V8T_7_8 * wV_7 + VVU_7_8 * wtheta_7 - V7T_7_8_wV_8 - VVU_7_8_wtheta_8;  // Q_7
+  const double V8T_8_9_wV_9 = V8T_8_9 * wV_9;
+  const double VVU_8_9_wtheta_9 = VVU_8_9 * wtheta_9;
+  J[3325] = V8T_8_7_wV_7 + VVU_8_7_wtheta_7 + sumVT_8 * wV_8 - sumVVU_8 * wtheta_8 + V8T_8_9_wV_9
+      + VVU_8_9_wtheta_9 + J[2545] * wV_28 + J[2599] * wtheta_28;  // Q_8
+  const double V9T_9_8_wV_8 = V9T_9_8 * wV_8;
+  const double VVU_9_8_wtheta_8 = VVU_9_8 * wtheta_8;
+  J[3326] = -V9T_9_8_wV_8 - VVU_9_8_wtheta_8 - V8T_9_8 * wV_9 + VVU_9_8 * wtheta_9;  // Q_9
   powerflow::storeZeroPair(J + 3327);
   powerflow::storeZeroPair(J + 3329);
   powerflow::storeZeroPair(J + 3331);
@@ -3348,7 +3484,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3339);
   powerflow::storeZeroPair(J + 3341);
   powerflow::storeZeroPair(J + 3343);
-  J[3345] = -V28T_28_8 * wV_8 - VVU_28_8 * wtheta_8 - V8T_28_8 * wV_28 + VVU_28_8 * wtheta_28;  // Q_28
+  const double V28T_28_8_wV_8 = V28T_28_8 * wV_8;
+  const double VVU_28_8_wtheta_8 = VVU_28_8 * wtheta_8;
+  J[3345] = -V28T_28_8_wV_8 - VVU_28_8_wtheta_8 - V8T_28_8 * wV_28 + VVU_28_8 * wtheta_28;  // Q_28
   powerflow::storeZeroPair(J + 3346);
   // -- second block, column V_9 (J offsets 3348-3401) --
   powerflow::storeZeroPair(J + 3348);
@@ -3356,7 +3494,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3352);
   J[3354] = 0.0;
   J[3355] = T_8_9 * wV_8 - V8U_8_9 * wtheta_8 + V8U_8_9 * wtheta_9;  // P_8
-  J[3356] = T_9_8 * wV_8 + V8U_9_8 * wtheta_8 + 2.0 * G_9_9 * wV_9 - sumVU_9 * wtheta_9
+  J[3356] = T_9_8 * wV_8 + V8U_9_8 * wtheta_8 + twoG_9_9 * wV_9 - sumVU_9 * wtheta_9
       + T_9_10 * wV_10 + V10U_9_10 * wtheta_10 + T_9_11 * wV_11 + V11U_9_11 * wtheta_11;  // P_9
   J[3357] = V10U_10_9 * wtheta_9 + T_10_9 * wV_10 - V10U_10_9 * wtheta_10;  // P_10
   J[3358] = V11U_11_9 * wtheta_9 + T_11_9 * wV_11 - V11U_11_9 * wtheta_11;  // P_11
@@ -3371,7 +3509,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3375);
   powerflow::storeZeroPair(J + 3377);
   J[3379] = U_8_9 * wV_8 + V8T_8_9 * wtheta_8 - V8T_8_9 * wtheta_9;  // Q_8
-  J[3380] = U_9_8 * wV_8 - V8T_9_8 * wtheta_8 - 2.0 * B_9_9 * wV_9 + sumVT_9 * wtheta_9
+  J[3380] = U_9_8 * wV_8 - V8T_9_8 * wtheta_8 - twoB_9_9 * wV_9 + sumVT_9 * wtheta_9
       + U_9_10 * wV_10 - V10T_9_10 * wtheta_10 + U_9_11 * wV_11 - V11T_9_11 * wtheta_11;  // Q_9
   J[3381] = -V10T_10_9 * wtheta_9 + U_10_9 * wV_10 + V10T_10_9 * wtheta_10;  // Q_10
   J[3382] = -V11T_11_9 * wtheta_9 + U_11_9 * wV_11 + V11T_11_9 * wtheta_11;  // Q_11
@@ -3390,11 +3528,21 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3404);
   powerflow::storeZeroPair(J + 3406);
   J[3408] = 0.0;
-  J[3409] = V9U_8_9 * wV_8 + VVT_8_9 * wtheta_8 + V8U_8_9 * wV_9 - VVT_8_9 * wtheta_9;  // P_8
-  J[3410] = -V9U_9_8 * wV_8 + VVT_9_8 * wtheta_8 - sumVU_9 * wV_9 - sumVVT_9 * wtheta_9
-      - V9U_9_10 * wV_10 + VVT_9_10 * wtheta_10 - V9U_9_11 * wV_11 + VVT_9_11 * wtheta_11;  // P_9
-  J[3411] = V10U_10_9 * wV_9 - VVT_10_9 * wtheta_9 + V9U_10_9 * wV_10 + VVT_10_9 * wtheta_10;  // P_10
-  J[3412] = V11U_11_9 * wV_9 - VVT_11_9 * wtheta_9 + V9U_11_9 * wV_11 + VVT_11_9 * wtheta_11;  // P_11
+  J[3409] = V9U_8_9 * wV_8 + VVT_8_9 * wtheta_8 + V8U_8_9_wV_9 - VVT_8_9_wtheta_9;  // P_8
+  const double V9U_9_10_wV_10 = V9U_9_10 * wV_10;
+  const double VVT_9_10_wtheta_10 = VVT_9_10 * wtheta_10;
+  const double V9U_9_11_wV_11 = V9U_9_11 * wV_11;
+  const double VVT_9_11_wtheta_11 = VVT_9_11 * wtheta_11;
+  J[3410] = -V9U_9_8_wV_8 + VVT_9_8_wtheta_8 - sumVU_9 * wV_9 - sumVVT_9 * wtheta_9
+      - V9U_9_10_wV_10 + VVT_9_10_wtheta_10 - V9U_9_11_wV_11 + VVT_9_11_wtheta_11;  // P_9
+  const double V10U_10_9_wV_9 = V10U_10_9 * wV_9;
+  const double VVT_10_9_wtheta_9 = VVT_10_9 * wtheta_9;
+  const double V9U_10_9_wV_10 = V9U_10_9 * wV_10;
+  const double VVT_10_9_wtheta_10 = VVT_10_9 * wtheta_10;
+  J[3411] = V10U_10_9_wV_9 - VVT_10_9_wtheta_9 + V9U_10_9_wV_10 + VVT_10_9_wtheta_10;  // P_10
+  const double V11U_11_9_wV_9 = V11U_11_9 * wV_9;
+  const double VVT_11_9_wtheta_9 = VVT_11_9 * wtheta_9;
+  J[3412] = V11U_11_9_wV_9 - VVT_11_9_wtheta_9 + V9U_11_9 * wV_11 + VVT_11_9 * wtheta_11;  // P_11
   powerflow::storeZeroPair(J + 3413);
   powerflow::storeZeroPair(J + 3415);
   powerflow::storeZeroPair(J + 3417);
@@ -3405,11 +3553,21 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3427);
   powerflow::storeZeroPair(J + 3429);
   powerflow::storeZeroPair(J + 3431);
-  J[3433] = -V9T_8_9 * wV_8 + VVU_8_9 * wtheta_8 - V8T_8_9 * wV_9 - VVU_8_9 * wtheta_9;  // Q_8
-  J[3434] = V9T_9_8 * wV_8 + VVU_9_8 * wtheta_8 + sumVT_9 * wV_9 - sumVVU_9 * wtheta_9
-      + V9T_9_10 * wV_10 + VVU_9_10 * wtheta_10 + V9T_9_11 * wV_11 + VVU_9_11 * wtheta_11;  // Q_9
-  J[3435] = -V10T_10_9 * wV_9 - VVU_10_9 * wtheta_9 - V9T_10_9 * wV_10 + VVU_10_9 * wtheta_10;  // Q_10
-  J[3436] = -V11T_11_9 * wV_9 - VVU_11_9 * wtheta_9 - V9T_11_9 * wV_11 + VVU_11_9 * wtheta_11;  // Q_11
+  J[3433] = -V9T_8_9 * wV_8 + VVU_8_9 * wtheta_8 - V8T_8_9_wV_9 - VVU_8_9_wtheta_9;  // Q_8
+  const double V9T_9_10_wV_10 = V9T_9_10 * wV_10;
+  const double VVU_9_10_wtheta_10 = VVU_9_10 * wtheta_10;
+  const double V9T_9_11_wV_11 = V9T_9_11 * wV_11;
+  const double VVU_9_11_wtheta_11 = VVU_9_11 * wtheta_11;
+  J[3434] = V9T_9_8_wV_8 + VVU_9_8_wtheta_8 + sumVT_9 * wV_9 - sumVVU_9 * wtheta_9
+      + V9T_9_10_wV_10 + VVU_9_10_wtheta_10 + V9T_9_11_wV_11 + VVU_9_11_wtheta_11;  // Q_9
+  const double V10T_10_9_wV_9 = V10T_10_9 * wV_9;
+  const double VVU_10_9_wtheta_9 = VVU_10_9 * wtheta_9;
+  const double V9T_10_9_wV_10 = V9T_10_9 * wV_10;
+  const double VVU_10_9_wtheta_10 = VVU_10_9 * wtheta_10;
+  J[3435] = -V10T_10_9_wV_9 - VVU_10_9_wtheta_9 - V9T_10_9_wV_10 + VVU_10_9_wtheta_10;  // Q_10
+  const double V11T_11_9_wV_9 = V11T_11_9 * wV_9;
+  const double VVU_11_9_wtheta_9 = VVU_11_9 * wtheta_9;
+  J[3436] = -V11T_11_9_wV_9 - VVU_11_9_wtheta_9 - V9T_11_9 * wV_11 + VVU_11_9 * wtheta_11;  // Q_11
   powerflow::storeZeroPair(J + 3437);
   powerflow::storeZeroPair(J + 3439);
   powerflow::storeZeroPair(J + 3441);
@@ -3426,7 +3584,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3460);
   powerflow::storeZeroPair(J + 3462);
   J[3464] = T_9_10 * wV_9 - V9U_9_10 * wtheta_9 + V9U_9_10 * wtheta_10;  // P_9
-  J[3465] = T_10_9 * wV_9 + V9U_10_9 * wtheta_9 + 2.0 * G_10_10 * wV_10 - V9U_10_9 * wtheta_10;  // P_10
+  J[3465] = T_10_9 * wV_9 + V9U_10_9 * wtheta_9 + twoG_10_10 * wV_10 - V9U_10_9 * wtheta_10;  // P_10
   powerflow::storeZeroPair(J + 3466);
   powerflow::storeZeroPair(J + 3468);
   powerflow::storeZeroPair(J + 3470);
@@ -3439,7 +3597,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3484);
   powerflow::storeZeroPair(J + 3486);
   J[3488] = U_9_10 * wV_9 + V9T_9_10 * wtheta_9 - V9T_9_10 * wtheta_10;  // Q_9
-  J[3489] = U_10_9 * wV_9 - V9T_10_9 * wtheta_9 - 2.0 * B_10_10 * wV_10 + V9T_10_9 * wtheta_10;  // Q_10
+  J[3489] = U_10_9 * wV_9 - V9T_10_9 * wtheta_9 - twoB_10_10 * wV_10 + V9T_10_9 * wtheta_10;  // Q_10
   powerflow::storeZeroPair(J + 3490);
   powerflow::storeZeroPair(J + 3492);
   powerflow::storeZeroPair(J + 3494);
@@ -3455,8 +3613,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3512);
   powerflow::storeZeroPair(J + 3514);
   powerflow::storeZeroPair(J + 3516);
-  J[3518] = V10U_9_10 * wV_9 + VVT_9_10 * wtheta_9 + V9U_9_10 * wV_10 - VVT_9_10 * wtheta_10;  // P_9
-  J[3519] = -V10U_10_9 * wV_9 + VVT_10_9 * wtheta_9 - V9U_10_9 * wV_10 - VVT_10_9 * wtheta_10;  // P_10
+  J[3518] = V10U_9_10 * wV_9 + VVT_9_10 * wtheta_9 + V9U_9_10_wV_10 - VVT_9_10_wtheta_10;  // P_9
+  J[3519] = -V10U_10_9_wV_9 + VVT_10_9_wtheta_9 - V9U_10_9_wV_10 - VVT_10_9_wtheta_10;  // P_10
   powerflow::storeZeroPair(J + 3520);
   powerflow::storeZeroPair(J + 3522);
   powerflow::storeZeroPair(J + 3524);
@@ -3468,8 +3626,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3536);
   powerflow::storeZeroPair(J + 3538);
   powerflow::storeZeroPair(J + 3540);
-  J[3542] = -V10T_9_10 * wV_9 + VVU_9_10 * wtheta_9 - V9T_9_10 * wV_10 - VVU_9_10 * wtheta_10;  // Q_9
-  J[3543] = V10T_10_9 * wV_9 + VVU_10_9 * wtheta_9 + V9T_10_9 * wV_10 - VVU_10_9 * wtheta_10;  // Q_10
+  J[3542] = -V10T_9_10 * wV_9 + VVU_9_10 * wtheta_9 - V9T_9_10_wV_10 - VVU_9_10_wtheta_10;  // Q_9
+  J[3543] = V10T_10_9_wV_9 + VVU_10_9_wtheta_9 + V9T_10_9_wV_10 - VVU_10_9_wtheta_10;  // Q_10
   powerflow::storeZeroPair(J + 3544);
   powerflow::storeZeroPair(J + 3546);
   powerflow::storeZeroPair(J + 3548);
@@ -3487,7 +3645,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3570);
   J[3572] = T_9_11 * wV_9 - V9U_9_11 * wtheta_9 + V9U_9_11 * wtheta_11;  // P_9
   J[3573] = 0.0;
-  J[3574] = T_11_9 * wV_9 + V9U_11_9 * wtheta_9 + 2.0 * G_11_11 * wV_11 - sumVU_11 * wtheta_11
+  J[3574] = T_11_9 * wV_9 + V9U_11_9 * wtheta_9 + twoG_11_11 * wV_11 - sumVU_11 * wtheta_11
       + T_11_12 * wV_12 + V12U_11_12 * wtheta_12 + T_11_19 * wV_19 + V19U_11_19 * wtheta_19
       + T_11_24 * wV_24 + V24U_11_24 * wtheta_24;  // P_11
   J[3575] = V12U_12_11 * wtheta_11 + T_12_11 * wV_12 - V12U_12_11 * wtheta_12;  // P_12
@@ -3504,7 +3662,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3594);
   J[3596] = U_9_11 * wV_9 + V9T_9_11 * wtheta_9 - V9T_9_11 * wtheta_11;  // Q_9
   J[3597] = 0.0;
-  J[3598] = U_11_9 * wV_9 - V9T_11_9 * wtheta_9 - 2.0 * B_11_11 * wV_11 + sumVT_11 * wtheta_11
+  J[3598] = U_11_9 * wV_9 - V9T_11_9 * wtheta_9 - twoB_11_11 * wV_11 + sumVT_11 * wtheta_11
       + U_11_12 * wV_12 - V12T_11_12 * wtheta_12 + U_11_19 * wV_19 - V19T_11_19 * wtheta_19
       + U_11_24 * wV_24 - V24T_11_24 * wtheta_24;  // Q_11
   J[3599] = -V12T_12_11 * wtheta_11 + U_12_11 * wV_12 + V12T_12_11 * wtheta_12;  // Q_12
@@ -3523,42 +3681,56 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3620);
   powerflow::storeZeroPair(J + 3622);
   powerflow::storeZeroPair(J + 3624);
-  J[3626] = V11U_9_11 * wV_9 + VVT_9_11 * wtheta_9 + V9U_9_11 * wV_11 - VVT_9_11 * wtheta_11;  // P_9
+  J[3626] = V11U_9_11 * wV_9 + VVT_9_11 * wtheta_9 + V9U_9_11_wV_11 - VVT_9_11_wtheta_11;  // P_9
   J[3627] = 0.0;
-  J[3628] = -V11U_11_9 * wV_9 + VVT_11_9 * wtheta_9 - sumVU_11 * wV_11 - sumVVT_11 * wtheta_11
-      - V11U_11_12 * wV_12 + VVT_11_12 * wtheta_12 - V11U_11_19 * wV_19 + VVT_11_19 * wtheta_19
+  const double V11U_11_12_wV_12 = V11U_11_12 * wV_12;
+  const double VVT_11_12_wtheta_12 = VVT_11_12 * wtheta_12;
+  const double V11U_11_19_wV_19 = V11U_11_19 * wV_19;
+  const double VVT_11_19_wtheta_19 = VVT_11_19 * wtheta_19;
+  J[3628] = -V11U_11_9_wV_9 + VVT_11_9_wtheta_9 - sumVU_11 * wV_11 - sumVVT_11 * wtheta_11
+      - V11U_11_12_wV_12 + VVT_11_12_wtheta_12 - V11U_11_19_wV_19 + VVT_11_19_wtheta_19
       - J[2140] * wV_24 - J[2194] * wtheta_24;  // P_11
-  J[3629] = V12U_12_11 * wV_11 - VVT_12_11 * wtheta_11 + V11U_12_11 * wV_12
-      + VVT_12_11 * wtheta_12;  // P_12
+  const double V12U_12_11_wV_11 = V12U_12_11 * wV_11;
+  const double VVT_12_11_wtheta_11 = VVT_12_11 * wtheta_11;
+  J[3629] = V12U_12_11_wV_11 - VVT_12_11_wtheta_11 + V11U_12_11 * wV_12 + VVT_12_11 * wtheta_12;  // P_12
   powerflow::storeZeroPair(J + 3630);
   powerflow::storeZeroPair(J + 3632);
   powerflow::storeZeroPair(J + 3634);
-  J[3636] = V19U_19_11 * wV_11 - VVT_19_11 * wtheta_11 + V11U_19_11 * wV_19
-      + VVT_19_11 * wtheta_19;  // P_19
+  const double V19U_19_11_wV_11 = V19U_19_11 * wV_11;
+  const double VVT_19_11_wtheta_11 = VVT_19_11 * wtheta_11;
+  J[3636] = V19U_19_11_wV_11 - VVT_19_11_wtheta_11 + V11U_19_11 * wV_19 + VVT_19_11 * wtheta_19;  // P_19
   powerflow::storeZeroPair(J + 3637);
   powerflow::storeZeroPair(J + 3639);
-  J[3641] = V24U_24_11 * wV_11 - VVT_24_11 * wtheta_11 + V11U_24_11 * wV_24
-      + VVT_24_11 * wtheta_24;  // P_24
+  const double V24U_24_11_wV_11 = V24U_24_11 * wV_11;
+  const double VVT_24_11_wtheta_11 = VVT_24_11 * wtheta_11;
+  J[3641] = V24U_24_11_wV_11 - VVT_24_11_wtheta_11 + V11U_24_11 * wV_24 + VVT_24_11 * wtheta_24;  // P_24
   powerflow::storeZeroPair(J + 3642);
   powerflow::storeZeroPair(J + 3644);
   powerflow::storeZeroPair(J + 3646);
   powerflow::storeZeroPair(J + 3648);
-  J[3650] = -V11T_9_11 * wV_9 + VVU_9_11 * wtheta_9 - V9T_9_11 * wV_11 - VVU_9_11 * wtheta_11;  // Q_9
+  J[3650] = -V11T_9_11 * wV_9 + VVU_9_11 * wtheta_9 - V9T_9_11_wV_11 - VVU_9_11_wtheta_11;  // Q_9
   J[3651] = 0.0;
-  J[3652] = V11T_11_9 * wV_9 + VVU_11_9 * wtheta_9 + sumVT_11 * wV_11 - sumVVU_11 * wtheta_11
-      + V11T_11_12 * wV_12 + VVU_11_12 * wtheta_12 + V11T_11_19 * wV_19 + VVU_11_19 * wtheta_19
+  const double V11T_11_12_wV_12 = V11T_11_12 * wV_12;
+  const double VVU_11_12_wtheta_12 = VVU_11_12 * wtheta_12;
+  const double V11T_11_19_wV_19 = V11T_11_19 * wV_19;
+  const double VVU_11_19_wtheta_19 = VVU_11_19 * wtheta_19;
+  J[3652] = V11T_11_9_wV_9 + VVU_11_9_wtheta_9 + sumVT_11 * wV_11 - sumVVU_11 * wtheta_11
+      + V11T_11_12_wV_12 + VVU_11_12_wtheta_12 + V11T_11_19_wV_19 + VVU_11_19_wtheta_19
       + J[2116] * wV_24 + J[2170] * wtheta_24;  // Q_11
-  J[3653] = -V12T_12_11 * wV_11 - VVU_12_11 * wtheta_11 - V11T_12_11 * wV_12
-      + VVU_12_11 * wtheta_12;  // Q_12
+  const double V12T_12_11_wV_11 = V12T_12_11 * wV_11;
+  const double VVU_12_11_wtheta_11 = VVU_12_11 * wtheta_11;
+  J[3653] = -V12T_12_11_wV_11 - VVU_12_11_wtheta_11 - V11T_12_11 * wV_12 + VVU_12_11 * wtheta_12;  // Q_12
   powerflow::storeZeroPair(J + 3654);
   powerflow::storeZeroPair(J + 3656);
   powerflow::storeZeroPair(J + 3658);
-  J[3660] = -V19T_19_11 * wV_11 - VVU_19_11 * wtheta_11 - V11T_19_11 * wV_19
-      + VVU_19_11 * wtheta_19;  // Q_19
+  const double V19T_19_11_wV_11 = V19T_19_11 * wV_11;
+  const double VVU_19_11_wtheta_11 = VVU_19_11 * wtheta_11;
+  J[3660] = -V19T_19_11_wV_11 - VVU_19_11_wtheta_11 - V11T_19_11 * wV_19 + VVU_19_11 * wtheta_19;  // Q_19
   powerflow::storeZeroPair(J + 3661);
   powerflow::storeZeroPair(J + 3663);
-  J[3665] = -V24T_24_11 * wV_11 - VVU_24_11 * wtheta_11 - V11T_24_11 * wV_24
-      + VVU_24_11 * wtheta_24;  // Q_24
+  const double V24T_24_11_wV_11 = V24T_24_11 * wV_11;
+  const double VVU_24_11_wtheta_11 = VVU_24_11 * wtheta_11;
+  J[3665] = -V24T_24_11_wV_11 - VVU_24_11_wtheta_11 - V11T_24_11 * wV_24 + VVU_24_11 * wtheta_24;  // Q_24
   powerflow::storeZeroPair(J + 3666);
   powerflow::storeZeroPair(J + 3668);
   powerflow::storeZeroPair(J + 3670);
@@ -3569,8 +3741,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3678);
   powerflow::storeZeroPair(J + 3680);
   J[3682] = T_11_12 * wV_11 - V11U_11_12 * wtheta_11 + V11U_11_12 * wtheta_12;  // P_11
-  J[3683] = T_12_11 * wV_11 + V11U_12_11 * wtheta_11 + 2.0 * G_12_12 * wV_12
-      - sumVU_12 * wtheta_12 + T_12_19 * wV_19 + V19U_12_19 * wtheta_19;  // P_12
+  J[3683] = T_12_11 * wV_11 + V11U_12_11 * wtheta_11 + twoG_12_12 * wV_12 - sumVU_12 * wtheta_12
+      + T_12_19 * wV_19 + V19U_12_19 * wtheta_19;  // P_12
   powerflow::storeZeroPair(J + 3684);
   powerflow::storeZeroPair(J + 3686);
   powerflow::storeZeroPair(J + 3688);
@@ -3584,8 +3756,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3703);
   J[3705] = 0.0;
   J[3706] = U_11_12 * wV_11 + V11T_11_12 * wtheta_11 - V11T_11_12 * wtheta_12;  // Q_11
-  J[3707] = U_12_11 * wV_11 - V11T_12_11 * wtheta_11 - 2.0 * B_12_12 * wV_12
-      + sumVT_12 * wtheta_12 + U_12_19 * wV_19 - V19T_12_19 * wtheta_19;  // Q_12
+  J[3707] = U_12_11 * wV_11 - V11T_12_11 * wtheta_11 - twoB_12_12 * wV_12 + sumVT_12 * wtheta_12
+      + U_12_19 * wV_19 - V19T_12_19 * wtheta_19;  // Q_12
   powerflow::storeZeroPair(J + 3708);
   powerflow::storeZeroPair(J + 3710);
   powerflow::storeZeroPair(J + 3712);
@@ -3602,15 +3774,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3730);
   powerflow::storeZeroPair(J + 3732);
   powerflow::storeZeroPair(J + 3734);
-  J[3736] = V12U_11_12 * wV_11 + VVT_11_12 * wtheta_11 + V11U_11_12 * wV_12
-      - VVT_11_12 * wtheta_12;  // P_11
-  J[3737] = -V12U_12_11 * wV_11 + VVT_12_11 * wtheta_11 - sumVU_12 * wV_12 - sumVVT_12 * wtheta_12
-      - V12U_12_19 * wV_19 + VVT_12_19 * wtheta_19;  // P_12
+  J[3736] = V12U_11_12 * wV_11 + VVT_11_12 * wtheta_11 + V11U_11_12_wV_12 - VVT_11_12_wtheta_12;  // P_11
+  const double V12U_12_19_wV_19 = V12U_12_19 * wV_19;
+  const double VVT_12_19_wtheta_19 = VVT_12_19 * wtheta_19;
+  J[3737] = -V12U_12_11_wV_11 + VVT_12_11_wtheta_11 - sumVU_12 * wV_12 - sumVVT_12 * wtheta_12
+      - V12U_12_19_wV_19 + VVT_12_19_wtheta_19;  // P_12
   powerflow::storeZeroPair(J + 3738);
   powerflow::storeZeroPair(J + 3740);
   powerflow::storeZeroPair(J + 3742);
-  J[3744] = V19U_19_12 * wV_12 - VVT_19_12 * wtheta_12 + V12U_19_12 * wV_19
-      + VVT_19_12 * wtheta_19;  // P_19
+  const double V19U_19_12_wV_12 = V19U_19_12 * wV_12;
+  const double VVT_19_12_wtheta_12 = VVT_19_12 * wtheta_12;
+  J[3744] = V19U_19_12_wV_12 - VVT_19_12_wtheta_12 + V12U_19_12 * wV_19 + VVT_19_12 * wtheta_19;  // P_19
   powerflow::storeZeroPair(J + 3745);
   powerflow::storeZeroPair(J + 3747);
   powerflow::storeZeroPair(J + 3749);
@@ -3619,15 +3793,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3755);
   powerflow::storeZeroPair(J + 3757);
   J[3759] = 0.0;
-  J[3760] = -V12T_11_12 * wV_11 + VVU_11_12 * wtheta_11 - V11T_11_12 * wV_12
-      - VVU_11_12 * wtheta_12;  // Q_11
-  J[3761] = V12T_12_11 * wV_11 + VVU_12_11 * wtheta_11 + sumVT_12 * wV_12 - sumVVU_12 * wtheta_12
-      + V12T_12_19 * wV_19 + VVU_12_19 * wtheta_19;  // Q_12
+  J[3760] = -V12T_11_12 * wV_11 + VVU_11_12 * wtheta_11 - V11T_11_12_wV_12 - VVU_11_12_wtheta_12;  // Q_11
+  const double V12T_12_19_wV_19 = V12T_12_19 * wV_19;
+  const double VVU_12_19_wtheta_19 = VVU_12_19 * wtheta_19;
+  J[3761] = V12T_12_11_wV_11 + VVU_12_11_wtheta_11 + sumVT_12 * wV_12 - sumVVU_12 * wtheta_12
+      + V12T_12_19_wV_19 + VVU_12_19_wtheta_19;  // Q_12
   powerflow::storeZeroPair(J + 3762);
   powerflow::storeZeroPair(J + 3764);
   powerflow::storeZeroPair(J + 3766);
-  J[3768] = -V19T_19_12 * wV_12 - VVU_19_12 * wtheta_12 - V12T_19_12 * wV_19
-      + VVU_19_12 * wtheta_19;  // Q_19
+  const double V19T_19_12_wV_12 = V19T_19_12 * wV_12;
+  const double VVU_19_12_wtheta_12 = VVU_19_12 * wtheta_12;
+  J[3768] = -V19T_19_12_wV_12 - VVU_19_12_wtheta_12 - V12T_19_12 * wV_19 + VVU_19_12 * wtheta_19;  // Q_19
   powerflow::storeZeroPair(J + 3769);
   powerflow::storeZeroPair(J + 3771);
   powerflow::storeZeroPair(J + 3773);
@@ -3641,8 +3817,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3786);
   powerflow::storeZeroPair(J + 3788);
   powerflow::storeZeroPair(J + 3790);
-  J[3792] = 2.0 * G_13_13 * wV_13 - sumVU_13 * wtheta_13 + T_13_14 * wV_14
-      + V14U_13_14 * wtheta_14 + T_13_20 * wV_20 + V20U_13_20 * wtheta_20;  // P_13
+  J[3792] = twoG_13_13 * wV_13 - sumVU_13 * wtheta_13 + T_13_14 * wV_14 + V14U_13_14 * wtheta_14
+      + T_13_20 * wV_20 + V20U_13_20 * wtheta_20;  // P_13
   J[3793] = V14U_14_13 * wtheta_13 + T_14_13 * wV_14 - V14U_14_13 * wtheta_14;  // P_14
   powerflow::storeZeroPair(J + 3794);
   powerflow::storeZeroPair(J + 3796);
@@ -3656,8 +3832,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3810);
   powerflow::storeZeroPair(J + 3812);
   powerflow::storeZeroPair(J + 3814);
-  J[3816] = -2.0 * B_13_13 * wV_13 + sumVT_13 * wtheta_13 + U_13_14 * wV_14
-      - V14T_13_14 * wtheta_14 + U_13_20 * wV_20 - V20T_13_20 * wtheta_20;  // Q_13
+  J[3816] = -twoB_13_13 * wV_13 + sumVT_13 * wtheta_13 + U_13_14 * wV_14 - V14T_13_14 * wtheta_14
+      + U_13_20 * wV_20 - V20T_13_20 * wtheta_20;  // Q_13
   J[3817] = -V14T_14_13 * wtheta_13 + U_14_13 * wV_14 + V14T_14_13 * wtheta_14;  // Q_14
   powerflow::storeZeroPair(J + 3818);
   powerflow::storeZeroPair(J + 3820);
@@ -3675,15 +3851,21 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3840);
   powerflow::storeZeroPair(J + 3842);
   powerflow::storeZeroPair(J + 3844);
-  J[3846] = -sumVU_13 * wV_13 - sumVVT_13 * wtheta_13 - V13U_13_14 * wV_14 + VVT_13_14 * wtheta_14
-      - V13U_13_20 * wV_20 + VVT_13_20 * wtheta_20;  // P_13
-  J[3847] = V14U_14_13 * wV_13 - VVT_14_13 * wtheta_13 + V13U_14_13 * wV_14
-      + VVT_14_13 * wtheta_14;  // P_14
+  const double V13U_13_14_wV_14 = V13U_13_14 * wV_14;
+  const double VVT_13_14_wtheta_14 = VVT_13_14 * wtheta_14;
+  const double V13U_13_20_wV_20 = V13U_13_20 * wV_20;
+  const double VVT_13_20_wtheta_20 = VVT_13_20 * wtheta_20;
+  J[3846] = -sumVU_13 * wV_13 - sumVVT_13 * wtheta_13 - V13U_13_14_wV_14 + VVT_13_14_wtheta_14
+      - V13U_13_20_wV_20 + VVT_13_20_wtheta_20;  // P_13
+  const double V14U_14_13_wV_13 = V14U_14_13 * wV_13;
+  const double VVT_14_13_wtheta_13 = VVT_14_13 * wtheta_13;
+  J[3847] = V14U_14_13_wV_13 - VVT_14_13_wtheta_13 + V13U_14_13 * wV_14 + VVT_14_13 * wtheta_14;  // P_14
   powerflow::storeZeroPair(J + 3848);
   powerflow::storeZeroPair(J + 3850);
   J[3852] = 0.0;
-  J[3853] = V20U_20_13 * wV_13 - VVT_20_13 * wtheta_13 + V13U_20_13 * wV_20
-      + VVT_20_13 * wtheta_20;  // P_20
+  const double V20U_20_13_wV_13 = V20U_20_13 * wV_13;
+  const double VVT_20_13_wtheta_13 = VVT_20_13 * wtheta_13;
+  J[3853] = V20U_20_13_wV_13 - VVT_20_13_wtheta_13 + V13U_20_13 * wV_20 + VVT_20_13 * wtheta_20;  // P_20
   powerflow::storeZeroPair(J + 3854);
   powerflow::storeZeroPair(J + 3856);
   powerflow::storeZeroPair(J + 3858);
@@ -3692,15 +3874,21 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3864);
   powerflow::storeZeroPair(J + 3866);
   powerflow::storeZeroPair(J + 3868);
-  J[3870] = sumVT_13 * wV_13 - sumVVU_13 * wtheta_13 + V13T_13_14 * wV_14 + VVU_13_14 * wtheta_14
-      + V13T_13_20 * wV_20 + VVU_13_20 * wtheta_20;  // Q_13
-  J[3871] = -V14T_14_13 * wV_13 - VVU_14_13 * wtheta_13 - V13T_14_13 * wV_14
-      + VVU_14_13 * wtheta_14;  // Q_14
+  const double V13T_13_14_wV_14 = V13T_13_14 * wV_14;
+  const double VVU_13_14_wtheta_14 = VVU_13_14 * wtheta_14;
+  const double V13T_13_20_wV_20 = V13T_13_20 * wV_20;
+  const double VVU_13_20_wtheta_20 = VVU_13_20 * wtheta_20;
+  J[3870] = sumVT_13 * wV_13 - sumVVU_13 * wtheta_13 + V13T_13_14_wV_14 + VVU_13_14_wtheta_14
+      + V13T_13_20_wV_20 + VVU_13_20_wtheta_20;  // Q_13
+  const double V14T_14_13_wV_13 = V14T_14_13 * wV_13;
+  const double VVU_14_13_wtheta_13 = VVU_14_13 * wtheta_13;
+  J[3871] = -V14T_14_13_wV_13 - VVU_14_13_wtheta_13 - V13T_14_13 * wV_14 + VVU_14_13 * wtheta_14;  // Q_14
   powerflow::storeZeroPair(J + 3872);
   powerflow::storeZeroPair(J + 3874);
   J[3876] = 0.0;
-  J[3877] = -V20T_20_13 * wV_13 - VVU_20_13 * wtheta_13 - V13T_20_13 * wV_20
-      + VVU_20_13 * wtheta_20;  // Q_20
+  const double V20T_20_13_wV_13 = V20T_20_13 * wV_13;
+  const double VVU_20_13_wtheta_13 = VVU_20_13 * wtheta_13;
+  J[3877] = -V20T_20_13_wV_13 - VVU_20_13_wtheta_13 - V13T_20_13 * wV_20 + VVU_20_13 * wtheta_20;  // Q_20
   powerflow::storeZeroPair(J + 3878);
   powerflow::storeZeroPair(J + 3880);
   powerflow::storeZeroPair(J + 3882);
@@ -3714,8 +3902,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3896);
   powerflow::storeZeroPair(J + 3898);
   J[3900] = T_13_14 * wV_13 - V13U_13_14 * wtheta_13 + V13U_13_14 * wtheta_14;  // P_13
-  J[3901] = T_14_13 * wV_13 + V13U_14_13 * wtheta_13 + 2.0 * G_14_14 * wV_14
-      - sumVU_14 * wtheta_14 + T_14_15 * wV_15 + V15U_14_15 * wtheta_15;  // P_14
+  J[3901] = T_14_13 * wV_13 + V13U_14_13 * wtheta_13 + twoG_14_14 * wV_14 - sumVU_14 * wtheta_14
+      + T_14_15 * wV_15 + V15U_14_15 * wtheta_15;  // P_14
   J[3902] = V15U_15_14 * wtheta_14 + T_15_14 * wV_15 - V15U_15_14 * wtheta_15;  // P_15
   powerflow::storeZeroPair(J + 3903);
   powerflow::storeZeroPair(J + 3905);
@@ -3729,8 +3917,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3921);
   J[3923] = 0.0;
   J[3924] = U_13_14 * wV_13 + V13T_13_14 * wtheta_13 - V13T_13_14 * wtheta_14;  // Q_13
-  J[3925] = U_14_13 * wV_13 - V13T_14_13 * wtheta_13 - 2.0 * B_14_14 * wV_14
-      + sumVT_14 * wtheta_14 + U_14_15 * wV_15 - V15T_14_15 * wtheta_15;  // Q_14
+  J[3925] = U_14_13 * wV_13 - V13T_14_13 * wtheta_13 - twoB_14_14 * wV_14 + sumVT_14 * wtheta_14
+      + U_14_15 * wV_15 - V15T_14_15 * wtheta_15;  // Q_14
   J[3926] = -V15T_15_14 * wtheta_14 + U_15_14 * wV_15 + V15T_15_14 * wtheta_15;  // Q_15
   powerflow::storeZeroPair(J + 3927);
   powerflow::storeZeroPair(J + 3929);
@@ -3747,12 +3935,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3948);
   powerflow::storeZeroPair(J + 3950);
   powerflow::storeZeroPair(J + 3952);
-  J[3954] = V14U_13_14 * wV_13 + VVT_13_14 * wtheta_13 + V13U_13_14 * wV_14
-      - VVT_13_14 * wtheta_14;  // P_13
-  J[3955] = -V14U_14_13 * wV_13 + VVT_14_13 * wtheta_13 - sumVU_14 * wV_14 - sumVVT_14 * wtheta_14
-      - V14U_14_15 * wV_15 + VVT_14_15 * wtheta_15;  // P_14
-  J[3956] = V15U_15_14 * wV_14 - VVT_15_14 * wtheta_14 + V14U_15_14 * wV_15
-      + VVT_15_14 * wtheta_15;  // P_15
+  J[3954] = V14U_13_14 * wV_13 + VVT_13_14 * wtheta_13 + V13U_13_14_wV_14 - VVT_13_14_wtheta_14;  // P_13
+  const double V14U_14_15_wV_15 = V14U_14_15 * wV_15;
+  const double VVT_14_15_wtheta_15 = VVT_14_15 * wtheta_15;
+  J[3955] = -V14U_14_13_wV_13 + VVT_14_13_wtheta_13 - sumVU_14 * wV_14 - sumVVT_14 * wtheta_14
+      - V14U_14_15_wV_15 + VVT_14_15_wtheta_15;  // P_14
+  const double V15U_15_14_wV_14 = V15U_15_14 * wV_14;
+  const double VVT_15_14_wtheta_14 = VVT_15_14 * wtheta_14;
+  J[3956] = V15U_15_14_wV_14 - VVT_15_14_wtheta_14 + V14U_15_14 * wV_15 + VVT_15_14 * wtheta_15;  // P_15
   powerflow::storeZeroPair(J + 3957);
   powerflow::storeZeroPair(J + 3959);
   powerflow::storeZeroPair(J + 3961);
@@ -3764,12 +3954,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 3973);
   powerflow::storeZeroPair(J + 3975);
   J[3977] = 0.0;
-  J[3978] = -V14T_13_14 * wV_13 + VVU_13_14 * wtheta_13 - V13T_13_14 * wV_14
-      - VVU_13_14 * wtheta_14;  // Q_13
-  J[3979] = V14T_14_13 * wV_13 + VVU_14_13 * wtheta_13 + sumVT_14 * wV_14 - sumVVU_14 * wtheta_14
-      + V14T_14_15 * wV_15 + VVU_14_15 * wtheta_15;  // Q_14
-  J[3980] = -V15T_15_14 * wV_14 - VVU_15_14 * wtheta_14 - V14T_15_14 * wV_15
-      + VVU_15_14 * wtheta_15;  // Q_15
+  J[3978] = -V14T_13_14 * wV_13 + VVU_13_14 * wtheta_13 - V13T_13_14_wV_14 - VVU_13_14_wtheta_14;  // Q_13
+  const double V14T_14_15_wV_15 = V14T_14_15 * wV_15;
+  const double VVU_14_15_wtheta_15 = VVU_14_15 * wtheta_15;
+  J[3979] = V14T_14_13_wV_13 + VVU_14_13_wtheta_13 + sumVT_14 * wV_14 - sumVVU_14 * wtheta_14
+      + V14T_14_15_wV_15 + VVU_14_15_wtheta_15;  // Q_14
+  const double V15T_15_14_wV_14 = V15T_15_14 * wV_14;
+  const double VVU_15_14_wtheta_14 = VVU_15_14 * wtheta_14;
+  J[3980] = -V15T_15_14_wV_14 - VVU_15_14_wtheta_14 - V14T_15_14 * wV_15 + VVU_15_14 * wtheta_15;  // Q_15
   powerflow::storeZeroPair(J + 3981);
   powerflow::storeZeroPair(J + 3983);
   powerflow::storeZeroPair(J + 3985);
@@ -3787,8 +3979,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4006);
   J[4008] = 0.0;
   J[4009] = T_14_15 * wV_14 - V14U_14_15 * wtheta_14 + V14U_14_15 * wtheta_15;  // P_14
-  J[4010] = T_15_14 * wV_14 + V14U_15_14 * wtheta_14 + 2.0 * G_15_15 * wV_15
-      - sumVU_15 * wtheta_15 + T_15_16 * wV_16 + V16U_15_16 * wtheta_16;  // P_15
+  J[4010] = T_15_14 * wV_14 + V14U_15_14 * wtheta_14 + twoG_15_15 * wV_15 - sumVU_15 * wtheta_15
+      + T_15_16 * wV_16 + V16U_15_16 * wtheta_16;  // P_15
   J[4011] = V16U_16_15 * wtheta_15 + T_16_15 * wV_16 - V16U_16_15 * wtheta_16;  // P_16
   powerflow::storeZeroPair(J + 4012);
   powerflow::storeZeroPair(J + 4014);
@@ -3802,8 +3994,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4030);
   J[4032] = 0.0;
   J[4033] = U_14_15 * wV_14 + V14T_14_15 * wtheta_14 - V14T_14_15 * wtheta_15;  // Q_14
-  J[4034] = U_15_14 * wV_14 - V14T_15_14 * wtheta_14 - 2.0 * B_15_15 * wV_15
-      + sumVT_15 * wtheta_15 + U_15_16 * wV_16 - V16T_15_16 * wtheta_16;  // Q_15
+  J[4034] = U_15_14 * wV_14 - V14T_15_14 * wtheta_14 - twoB_15_15 * wV_15 + sumVT_15 * wtheta_15
+      + U_15_16 * wV_16 - V16T_15_16 * wtheta_16;  // Q_15
   J[4035] = -V16T_16_15 * wtheta_15 + U_16_15 * wV_16 + V16T_16_15 * wtheta_16;  // Q_16
   powerflow::storeZeroPair(J + 4036);
   powerflow::storeZeroPair(J + 4038);
@@ -3820,12 +4012,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4058);
   powerflow::storeZeroPair(J + 4060);
   J[4062] = 0.0;
-  J[4063] = V15U_14_15 * wV_14 + VVT_14_15 * wtheta_14 + V14U_14_15 * wV_15
-      - VVT_14_15 * wtheta_15;  // P_14
-  J[4064] = -V15U_15_14 * wV_14 + VVT_15_14 * wtheta_14 - sumVU_15 * wV_15 - sumVVT_15 * wtheta_15
-      - V15U_15_16 * wV_16 + VVT_15_16 * wtheta_16;  // P_15
-  J[4065] = V16U_16_15 * wV_15 - VVT_16_15 * wtheta_15 + V15U_16_15 * wV_16
-      + VVT_16_15 * wtheta_16;  // P_16
+  J[4063] = V15U_14_15 * wV_14 + VVT_14_15 * wtheta_14 + V14U_14_15_wV_15 - VVT_14_15_wtheta_15;  // P_14
+  const double V15U_15_16_wV_16 = V15U_15_16 * wV_16;
+  const double VVT_15_16_wtheta_16 = VVT_15_16 * wtheta_16;
+  J[4064] = -V15U_15_14_wV_14 + VVT_15_14_wtheta_14 - sumVU_15 * wV_15 - sumVVT_15 * wtheta_15
+      - V15U_15_16_wV_16 + VVT_15_16_wtheta_16;  // P_15
+  const double V16U_16_15_wV_15 = V16U_16_15 * wV_15;
+  const double VVT_16_15_wtheta_15 = VVT_16_15 * wtheta_15;
+  J[4065] = V16U_16_15_wV_15 - VVT_16_15_wtheta_15 + V15U_16_15 * wV_16 + VVT_16_15 * wtheta_16;  // P_16
   powerflow::storeZeroPair(J + 4066);
   powerflow::storeZeroPair(J + 4068);
   powerflow::storeZeroPair(J + 4070);
@@ -3837,12 +4031,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4082);
   powerflow::storeZeroPair(J + 4084);
   J[4086] = 0.0;
-  J[4087] = -V15T_14_15 * wV_14 + VVU_14_15 * wtheta_14 - V14T_14_15 * wV_15
-      - VVU_14_15 * wtheta_15;  // Q_14
-  J[4088] = V15T_15_14 * wV_14 + VVU_15_14 * wtheta_14 + sumVT_15 * wV_15 - sumVVU_15 * wtheta_15
-      + V15T_15_16 * wV_16 + VVU_15_16 * wtheta_16;  // Q_15
-  J[4089] = -V16T_16_15 * wV_15 - VVU_16_15 * wtheta_15 - V15T_16_15 * wV_16
-      + VVU_16_15 * wtheta_16;  // Q_16
+  J[4087] = -V15T_14_15 * wV_14 + VVU_14_15 * wtheta_14 - V14T_14_15_wV_15 - VVU_14_15_wtheta_15;  // Q_14
+  const double V15T_15_16_wV_16 = V15T_15_16 * wV_16;
+  const double VVU_15_16_wtheta_16 = VVU_15_16 * wtheta_16;
+  J[4088] = V15T_15_14_wV_14 + VVU_15_14_wtheta_14 + sumVT_15 * wV_15 - sumVVU_15 * wtheta_15
+      + V15T_15_16_wV_16 + VVU_15_16_wtheta_16;  // Q_15
+  const double V16T_16_15_wV_15 = V16T_16_15 * wV_15;
+  const double VVU_16_15_wtheta_15 = VVU_16_15 * wtheta_15;
+  J[4089] = -V16T_16_15_wV_15 - VVU_16_15_wtheta_15 - V15T_16_15 * wV_16 + VVU_16_15 * wtheta_16;  // Q_16
   powerflow::storeZeroPair(J + 4090);
   powerflow::storeZeroPair(J + 4092);
   powerflow::storeZeroPair(J + 4094);
@@ -3861,7 +4057,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4117] = 0.0;
   J[4118] = T_15_16 * wV_15 - V15U_15_16 * wtheta_15 + V15U_15_16 * wtheta_16;  // P_15
   J[4119] = T_16_7 * wV_7 + V7U_16_7 * wtheta_7 + T_16_15 * wV_15 + V15U_16_15 * wtheta_15
-      + 2.0 * G_16_16 * wV_16 - sumVU_16 * wtheta_16 + T_16_17 * wV_17 + V17U_16_17 * wtheta_17
+      + twoG_16_16 * wV_16 - sumVU_16 * wtheta_16 + T_16_17 * wV_17 + V17U_16_17 * wtheta_17
       + T_16_18 * wV_18 + V18U_16_18 * wtheta_18;  // P_16
   J[4120] = V17U_17_16 * wtheta_16 + T_17_16 * wV_17 - V17U_17_16 * wtheta_17;  // P_17
   J[4121] = V18U_18_16 * wtheta_16 + T_18_16 * wV_18 - V18U_18_16 * wtheta_18;  // P_18
@@ -3878,7 +4074,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4141] = 0.0;
   J[4142] = U_15_16 * wV_15 + V15T_15_16 * wtheta_15 - V15T_15_16 * wtheta_16;  // Q_15
   J[4143] = U_16_7 * wV_7 - V7T_16_7 * wtheta_7 + U_16_15 * wV_15 - V15T_16_15 * wtheta_15
-      - 2.0 * B_16_16 * wV_16 + sumVT_16 * wtheta_16 + U_16_17 * wV_17 - V17T_16_17 * wtheta_17
+      - twoB_16_16 * wV_16 + sumVT_16 * wtheta_16 + U_16_17 * wV_17 - V17T_16_17 * wtheta_17
       + U_16_18 * wV_18 - V18T_16_18 * wtheta_18;  // Q_16
   J[4144] = -V17T_17_16 * wtheta_16 + U_17_16 * wV_17 + V17T_17_16 * wtheta_17;  // Q_17
   J[4145] = -V18T_18_16 * wtheta_16 + U_18_16 * wV_18 + V18T_18_16 * wtheta_18;  // Q_18
@@ -3892,40 +4088,50 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4158);
   powerflow::storeZeroPair(J + 4160);
   powerflow::storeZeroPair(J + 4162);
-  J[4164] = V16U_7_16 * wV_7 + VVT_7_16 * wtheta_7 + V7U_7_16 * wV_16 - VVT_7_16 * wtheta_16;  // P_7
+  J[4164] = V16U_7_16 * wV_7 + VVT_7_16 * wtheta_7 + V7U_7_16_wV_16 - VVT_7_16_wtheta_16;  // P_7
   powerflow::storeZeroPair(J + 4165);
   powerflow::storeZeroPair(J + 4167);
   powerflow::storeZeroPair(J + 4169);
   J[4171] = 0.0;
-  J[4172] = V16U_15_16 * wV_15 + VVT_15_16 * wtheta_15 + V15U_15_16 * wV_16
-      - VVT_15_16 * wtheta_16;  // P_15
-  J[4173] = -V16U_16_7 * wV_7 + VVT_16_7 * wtheta_7 - V16U_16_15 * wV_15 + VVT_16_15 * wtheta_15
-      - sumVU_16 * wV_16 - sumVVT_16 * wtheta_16 - V16U_16_17 * wV_17 + VVT_16_17 * wtheta_17
-      - V16U_16_18 * wV_18 + VVT_16_18 * wtheta_18;  // P_16
-  J[4174] = V17U_17_16 * wV_16 - VVT_17_16 * wtheta_16 + V16U_17_16 * wV_17
-      + VVT_17_16 * wtheta_17;  // P_17
-  J[4175] = V18U_18_16 * wV_16 - VVT_18_16 * wtheta_16 + V16U_18_16 * wV_18
-      + VVT_18_16 * wtheta_18;  // P_18
+  J[4172] = V16U_15_16 * wV_15 + VVT_15_16 * wtheta_15 + V15U_15_16_wV_16 - VVT_15_16_wtheta_16;  // P_15
+  const double V16U_16_17_wV_17 = V16U_16_17 * wV_17;
+  const double VVT_16_17_wtheta_17 = VVT_16_17 * wtheta_17;
+  const double V16U_16_18_wV_18 = V16U_16_18 * wV_18;
+  const double VVT_16_18_wtheta_18 = VVT_16_18 * wtheta_18;
+  J[4173] = -V16U_16_7_wV_7 + VVT_16_7_wtheta_7 - V16U_16_15_wV_15 + VVT_16_15_wtheta_15
+      - sumVU_16 * wV_16 - sumVVT_16 * wtheta_16 - V16U_16_17_wV_17 + VVT_16_17_wtheta_17
+      - V16U_16_18_wV_18 + VVT_16_18_wtheta_18;  // P_16
+  const double V17U_17_16_wV_16 = V17U_17_16 * wV_16;
+  const double VVT_17_16_wtheta_16 = VVT_17_16 * wtheta_16;
+  J[4174] = V17U_17_16_wV_16 - VVT_17_16_wtheta_16 + V16U_17_16 * wV_17 + VVT_17_16 * wtheta_17;  // P_17
+  const double V18U_18_16_wV_16 = V18U_18_16 * wV_16;
+  const double VVT_18_16_wtheta_16 = VVT_18_16 * wtheta_16;
+  J[4175] = V18U_18_16_wV_16 - VVT_18_16_wtheta_16 + V16U_18_16 * wV_18 + VVT_18_16 * wtheta_18;  // P_18
   powerflow::storeZeroPair(J + 4176);
   powerflow::storeZeroPair(J + 4178);
   powerflow::storeZeroPair(J + 4180);
   powerflow::storeZeroPair(J + 4182);
   powerflow::storeZeroPair(J + 4184);
   powerflow::storeZeroPair(J + 4186);
-  J[4188] = -V16T_7_16 * wV_7 + VVU_7_16 * wtheta_7 - V7T_7_16 * wV_16 - VVU_7_16 * wtheta_16;  // Q_7
+  J[4188] = -V16T_7_16 * wV_7 + VVU_7_16 * wtheta_7 - V7T_7_16_wV_16 - VVU_7_16_wtheta_16;  // Q_7
   powerflow::storeZeroPair(J + 4189);
   powerflow::storeZeroPair(J + 4191);
   powerflow::storeZeroPair(J + 4193);
   J[4195] = 0.0;
-  J[4196] = -V16T_15_16 * wV_15 + VVU_15_16 * wtheta_15 - V15T_15_16 * wV_16
-      - VVU_15_16 * wtheta_16;  // Q_15
-  J[4197] = V16T_16_7 * wV_7 + VVU_16_7 * wtheta_7 + V16T_16_15 * wV_15 + VVU_16_15 * wtheta_15
-      + sumVT_16 * wV_16 - sumVVU_16 * wtheta_16 + V16T_16_17 * wV_17 + VVU_16_17 * wtheta_17
-      + V16T_16_18 * wV_18 + VVU_16_18 * wtheta_18;  // Q_16
-  J[4198] = -V17T_17_16 * wV_16 - VVU_17_16 * wtheta_16 - V16T_17_16 * wV_17
-      + VVU_17_16 * wtheta_17;  // Q_17
-  J[4199] = -V18T_18_16 * wV_16 - VVU_18_16 * wtheta_16 - V16T_18_16 * wV_18
-      + VVU_18_16 * wtheta_18;  // Q_18
+  J[4196] = -V16T_15_16 * wV_15 + VVU_15_16 * wtheta_15 - V15T_15_16_wV_16 - VVU_15_16_wtheta_16;  // Q_15
+  const double V16T_16_17_wV_17 = V16T_16_17 * wV_17;
+  const double VVU_16_17_wtheta_17 = VVU_16_17 * wtheta_17;
+  const double V16T_16_18_wV_18 = V16T_16_18 * wV_18;
+  const double VVU_16_18_wtheta_18 = VVU_16_18 * wtheta_18;
+  J[4197] = V16T_16_7_wV_7 + VVU_16_7_wtheta_7 + V16T_16_15_wV_15 + VVU_16_15_wtheta_15
+      + sumVT_16 * wV_16 - sumVVU_16 * wtheta_16 + V16T_16_17_wV_17 + VVU_16_17_wtheta_17
+      + V16T_16_18_wV_18 + VVU_16_18_wtheta_18;  // Q_16
+  const double V17T_17_16_wV_16 = V17T_17_16 * wV_16;
+  const double VVU_17_16_wtheta_16 = VVU_17_16 * wtheta_16;
+  J[4198] = -V17T_17_16_wV_16 - VVU_17_16_wtheta_16 - V16T_17_16 * wV_17 + VVU_17_16 * wtheta_17;  // Q_17
+  const double V18T_18_16_wV_16 = V18T_18_16 * wV_16;
+  const double VVU_18_16_wtheta_16 = VVU_18_16 * wtheta_16;
+  J[4199] = -V18T_18_16_wV_16 - VVU_18_16_wtheta_16 - V16T_18_16 * wV_18 + VVU_18_16 * wtheta_18;  // Q_18
   powerflow::storeZeroPair(J + 4200);
   powerflow::storeZeroPair(J + 4202);
   powerflow::storeZeroPair(J + 4204);
@@ -3943,7 +4149,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4224);
   J[4226] = 0.0;
   J[4227] = T_16_17 * wV_16 - V16U_16_17 * wtheta_16 + V16U_16_17 * wtheta_17;  // P_16
-  J[4228] = V2U_17_2 * wtheta_2 + T_17_16 * wV_16 + V16U_17_16 * wtheta_16 + 2.0 * G_17_17 * wV_17
+  J[4228] = V2U_17_2 * wtheta_2 + T_17_16 * wV_16 + V16U_17_16 * wtheta_16 + twoG_17_17 * wV_17
       - sumVU_17 * wtheta_17 + T_17_18 * wV_18 + V18U_17_18 * wtheta_18 + T_17_22 * wV_22
       + V22U_17_22 * wtheta_22 + T_17_29 * wV_29 + V29U_17_29 * wtheta_29;  // P_17
   J[4229] = V18U_18_17 * wtheta_17 + T_18_17 * wV_18 - V18U_18_17 * wtheta_18;  // P_18
@@ -3960,9 +4166,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4247);
   powerflow::storeZeroPair(J + 4249);
   J[4251] = U_16_17 * wV_16 + V16T_16_17 * wtheta_16 - V16T_16_17 * wtheta_17;  // Q_16
-  J[4252] = -V2T_17_2 * wtheta_2 + U_17_16 * wV_16 - V16T_17_16 * wtheta_16
-      - 2.0 * B_17_17 * wV_17 + sumVT_17 * wtheta_17 + U_17_18 * wV_18 - V18T_17_18 * wtheta_18
-      + U_17_22 * wV_22 - V22T_17_22 * wtheta_22 + U_17_29 * wV_29 - V29T_17_29 * wtheta_29;  // Q_17
+  J[4252] = -V2T_17_2 * wtheta_2 + U_17_16 * wV_16 - V16T_17_16 * wtheta_16 - twoB_17_17 * wV_17
+      + sumVT_17 * wtheta_17 + U_17_18 * wV_18 - V18T_17_18 * wtheta_18 + U_17_22 * wV_22
+      - V22T_17_22 * wtheta_22 + U_17_29 * wV_29 - V29T_17_29 * wtheta_29;  // Q_17
   J[4253] = -V18T_18_17 * wtheta_17 + U_18_17 * wV_18 + V18T_18_17 * wtheta_18;  // Q_18
   powerflow::storeZeroPair(J + 4254);
   J[4256] = 0.0;
@@ -3974,7 +4180,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4265] = 0.0;
   // -- second block, column theta_17 (J offsets 4266-4319) --
   J[4266] = 0.0;
-  J[4267] = VVT_2_17 * wtheta_2 + V2U_2_17 * wV_17 - VVT_2_17 * wtheta_17;  // P_2
+  J[4267] = VVT_2_17_wtheta_2 + V2U_2_17_wV_17 - VVT_2_17_wtheta_17;  // P_2
   powerflow::storeZeroPair(J + 4268);
   powerflow::storeZeroPair(J + 4270);
   powerflow::storeZeroPair(J + 4272);
@@ -3982,43 +4188,59 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4276);
   powerflow::storeZeroPair(J + 4278);
   J[4280] = 0.0;
-  J[4281] = V17U_16_17 * wV_16 + VVT_16_17 * wtheta_16 + V16U_16_17 * wV_17
-      - VVT_16_17 * wtheta_17;  // P_16
-  J[4282] = VVT_17_2 * wtheta_2 - V17U_17_16 * wV_16 + VVT_17_16 * wtheta_16 - sumVU_17 * wV_17
-      - sumVVT_17 * wtheta_17 - V17U_17_18 * wV_18 + VVT_17_18 * wtheta_18 - V17U_17_22 * wV_22
-      + VVT_17_22 * wtheta_22 - V17U_17_29 * wV_29 + VVT_17_29 * wtheta_29;  // P_17
-  J[4283] = V18U_18_17 * wV_17 - VVT_18_17 * wtheta_17 + V17U_18_17 * wV_18
-      + VVT_18_17 * wtheta_18;  // P_18
+  J[4281] = V17U_16_17 * wV_16 + VVT_16_17 * wtheta_16 + V16U_16_17_wV_17 - VVT_16_17_wtheta_17;  // P_16
+  const double V17U_17_18_wV_18 = V17U_17_18 * wV_18;
+  const double VVT_17_18_wtheta_18 = VVT_17_18 * wtheta_18;
+  const double V17U_17_22_wV_22 = V17U_17_22 * wV_22;
+  const double VVT_17_22_wtheta_22 = VVT_17_22 * wtheta_22;
+  const double V17U_17_29_wV_29 = V17U_17_29 * wV_29;
+  const double VVT_17_29_wtheta_29 = VVT_17_29 * wtheta_29;
+  J[4282] = VVT_17_2_wtheta_2 - V17U_17_16_wV_16 + VVT_17_16_wtheta_16 - sumVU_17 * wV_17
+      - sumVVT_17 * wtheta_17 - V17U_17_18_wV_18 + VVT_17_18_wtheta_18 - V17U_17_22_wV_22
+      + VVT_17_22_wtheta_22 - V17U_17_29_wV_29 + VVT_17_29_wtheta_29;  // P_17
+  const double V18U_18_17_wV_17 = V18U_18_17 * wV_17;
+  const double VVT_18_17_wtheta_17 = VVT_18_17 * wtheta_17;
+  J[4283] = V18U_18_17_wV_17 - VVT_18_17_wtheta_17 + V17U_18_17 * wV_18 + VVT_18_17 * wtheta_18;  // P_18
   powerflow::storeZeroPair(J + 4284);
   J[4286] = 0.0;
-  J[4287] = V22U_22_17 * wV_17 - VVT_22_17 * wtheta_17 + V17U_22_17 * wV_22
-      + VVT_22_17 * wtheta_22;  // P_22
+  const double V22U_22_17_wV_17 = V22U_22_17 * wV_17;
+  const double VVT_22_17_wtheta_17 = VVT_22_17 * wtheta_17;
+  J[4287] = V22U_22_17_wV_17 - VVT_22_17_wtheta_17 + V17U_22_17 * wV_22 + VVT_22_17 * wtheta_22;  // P_22
   powerflow::storeZeroPair(J + 4288);
   powerflow::storeZeroPair(J + 4290);
   powerflow::storeZeroPair(J + 4292);
-  J[4294] = V29U_29_17 * wV_17 - VVT_29_17 * wtheta_17 + V17U_29_17 * wV_29
-      + VVT_29_17 * wtheta_29;  // P_29
+  const double V29U_29_17_wV_17 = V29U_29_17 * wV_17;
+  const double VVT_29_17_wtheta_17 = VVT_29_17 * wtheta_17;
+  J[4294] = V29U_29_17_wV_17 - VVT_29_17_wtheta_17 + V17U_29_17 * wV_29 + VVT_29_17 * wtheta_29;  // P_29
   powerflow::storeZeroPair(J + 4295);
   powerflow::storeZeroPair(J + 4297);
   powerflow::storeZeroPair(J + 4299);
   powerflow::storeZeroPair(J + 4301);
   powerflow::storeZeroPair(J + 4303);
-  J[4305] = -V17T_16_17 * wV_16 + VVU_16_17 * wtheta_16 - V16T_16_17 * wV_17
-      - VVU_16_17 * wtheta_17;  // Q_16
-  J[4306] = VVU_17_2 * wtheta_2 + V17T_17_16 * wV_16 + VVU_17_16 * wtheta_16 + sumVT_17 * wV_17
-      - sumVVU_17 * wtheta_17 + V17T_17_18 * wV_18 + VVU_17_18 * wtheta_18 + V17T_17_22 * wV_22
-      + VVU_17_22 * wtheta_22 + V17T_17_29 * wV_29 + VVU_17_29 * wtheta_29;  // Q_17
-  J[4307] = -V18T_18_17 * wV_17 - VVU_18_17 * wtheta_17 - V17T_18_17 * wV_18
-      + VVU_18_17 * wtheta_18;  // Q_18
+  J[4305] = -V17T_16_17 * wV_16 + VVU_16_17 * wtheta_16 - V16T_16_17_wV_17 - VVU_16_17_wtheta_17;  // Q_16
+  const double V17T_17_18_wV_18 = V17T_17_18 * wV_18;
+  const double VVU_17_18_wtheta_18 = VVU_17_18 * wtheta_18;
+  const double V17T_17_22_wV_22 = V17T_17_22 * wV_22;
+  const double VVU_17_22_wtheta_22 = VVU_17_22 * wtheta_22;
+  const double V17T_17_29_wV_29 = V17T_17_29 * wV_29;
+  const double VVU_17_29_wtheta_29 = VVU_17_29 * wtheta_29;
+  J[4306] = VVU_17_2_wtheta_2 + V17T_17_16_wV_16 + VVU_17_16_wtheta_16 + sumVT_17 * wV_17
+      - sumVVU_17 * wtheta_17 + V17T_17_18_wV_18 + VVU_17_18_wtheta_18 + V17T_17_22_wV_22
+      + VVU_17_22_wtheta_22 + V17T_17_29_wV_29 + VVU_17_29_wtheta_29;  // Q_17
+  const double V18T_18_17_wV_17 = V18T_18_17 * wV_17;
+  const double VVU_18_17_wtheta_17 = VVU_18_17 * wtheta_17;
+  J[4307] = -V18T_18_17_wV_17 - VVU_18_17_wtheta_17 - V17T_18_17 * wV_18 + VVU_18_17 * wtheta_18;  // Q_18
   powerflow::storeZeroPair(J + 4308);
   J[4310] = 0.0;
-  J[4311] = -V22T_22_17 * wV_17 - VVU_22_17 * wtheta_17 - V17T_22_17 * wV_22
-      + VVU_22_17 * wtheta_22;  // Q_22
+  const double V22T_22_17_wV_17 = V22T_22_17 * wV_17;
+  const double VVU_22_17_wtheta_17 = VVU_22_17 * wtheta_17;
+  J[4311] = -V22T_22_17_wV_17 - VVU_22_17_wtheta_17 - V17T_22_17 * wV_22 + VVU_22_17 * wtheta_22;  // Q_22
   powerflow::storeZeroPair(J + 4312);
   powerflow::storeZeroPair(J + 4314);
   powerflow::storeZeroPair(J + 4316);
-  J[4318] = -V29T_29_17 * wV_17 - VVU_29_17 * wtheta_17 - V17T_29_17 * wV_29
-      + VVU_29_17 * wtheta_29;  // Q_29
+  const double V29T_29_17_wV_17 = V29T_29_17 * wV_17;
+  const double VVU_29_17_wtheta_17 = VVU_29_17 * wtheta_17;
+  J[4318] = -V29T_29_17_wV_17 - VVU_29_17_wtheta_17 - V17T_29_17 * wV_29 + VVU_29_17 * wtheta_29;  // Q_29
   J[4319] = 0.0;
   // -- second block, column V_18 (J offsets 4320-4373) --
   powerflow::storeZeroPair(J + 4320);
@@ -4032,7 +4254,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4335] = T_16_18 * wV_16 - V16U_16_18 * wtheta_16 + V16U_16_18 * wtheta_18;  // P_16
   J[4336] = T_17_18 * wV_17 - V17U_17_18 * wtheta_17 + V17U_17_18 * wtheta_18;  // P_17
   J[4337] = T_18_16 * wV_16 + V16U_18_16 * wtheta_16 + T_18_17 * wV_17 + V17U_18_17 * wtheta_17
-      + 2.0 * G_18_18 * wV_18 - sumVU_18 * wtheta_18;  // P_18
+      + twoG_18_18 * wV_18 - sumVU_18 * wtheta_18;  // P_18
   powerflow::storeZeroPair(J + 4338);
   powerflow::storeZeroPair(J + 4340);
   powerflow::storeZeroPair(J + 4342);
@@ -4047,7 +4269,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4359] = U_16_18 * wV_16 + V16T_16_18 * wtheta_16 - V16T_16_18 * wtheta_18;  // Q_16
   J[4360] = U_17_18 * wV_17 + V17T_17_18 * wtheta_17 - V17T_17_18 * wtheta_18;  // Q_17
   J[4361] = U_18_16 * wV_16 - V16T_18_16 * wtheta_16 + U_18_17 * wV_17 - V17T_18_17 * wtheta_17
-      - 2.0 * B_18_18 * wV_18 + sumVT_18 * wtheta_18;  // Q_18
+      - twoB_18_18 * wV_18 + sumVT_18 * wtheta_18;  // Q_18
   powerflow::storeZeroPair(J + 4362);
   powerflow::storeZeroPair(J + 4364);
   powerflow::storeZeroPair(J + 4366);
@@ -4063,12 +4285,10 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4384);
   powerflow::storeZeroPair(J + 4386);
   J[4388] = 0.0;
-  J[4389] = V18U_16_18 * wV_16 + VVT_16_18 * wtheta_16 + V16U_16_18 * wV_18
-      - VVT_16_18 * wtheta_18;  // P_16
-  J[4390] = V18U_17_18 * wV_17 + VVT_17_18 * wtheta_17 + V17U_17_18 * wV_18
-      - VVT_17_18 * wtheta_18;  // P_17
-  J[4391] = -V18U_18_16 * wV_16 + VVT_18_16 * wtheta_16 - V18U_18_17 * wV_17
-      + VVT_18_17 * wtheta_17 - sumVU_18 * wV_18 - sumVVT_18 * wtheta_18;  // P_18
+  J[4389] = V18U_16_18 * wV_16 + VVT_16_18 * wtheta_16 + V16U_16_18_wV_18 - VVT_16_18_wtheta_18;  // P_16
+  J[4390] = V18U_17_18 * wV_17 + VVT_17_18 * wtheta_17 + V17U_17_18_wV_18 - VVT_17_18_wtheta_18;  // P_17
+  J[4391] = -V18U_18_16_wV_16 + VVT_18_16_wtheta_16 - V18U_18_17_wV_17 + VVT_18_17_wtheta_17
+      - sumVU_18 * wV_18 - sumVVT_18 * wtheta_18;  // P_18
   powerflow::storeZeroPair(J + 4392);
   powerflow::storeZeroPair(J + 4394);
   powerflow::storeZeroPair(J + 4396);
@@ -4080,12 +4300,10 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4408);
   powerflow::storeZeroPair(J + 4410);
   J[4412] = 0.0;
-  J[4413] = -V18T_16_18 * wV_16 + VVU_16_18 * wtheta_16 - V16T_16_18 * wV_18
-      - VVU_16_18 * wtheta_18;  // Q_16
-  J[4414] = -V18T_17_18 * wV_17 + VVU_17_18 * wtheta_17 - V17T_17_18 * wV_18
-      - VVU_17_18 * wtheta_18;  // Q_17
-  J[4415] = V18T_18_16 * wV_16 + VVU_18_16 * wtheta_16 + V18T_18_17 * wV_17
-      + VVU_18_17 * wtheta_17 + sumVT_18 * wV_18 - sumVVU_18 * wtheta_18;  // Q_18
+  J[4413] = -V18T_16_18 * wV_16 + VVU_16_18 * wtheta_16 - V16T_16_18_wV_18 - VVU_16_18_wtheta_18;  // Q_16
+  J[4414] = -V18T_17_18 * wV_17 + VVU_17_18 * wtheta_17 - V17T_17_18_wV_18 - VVU_17_18_wtheta_18;  // Q_17
+  J[4415] = V18T_18_16_wV_16 + VVU_18_16_wtheta_16 + V18T_18_17_wV_17 + VVU_18_17_wtheta_17
+      + sumVT_18 * wV_18 - sumVVU_18 * wtheta_18;  // Q_18
   powerflow::storeZeroPair(J + 4416);
   powerflow::storeZeroPair(J + 4418);
   powerflow::storeZeroPair(J + 4420);
@@ -4104,7 +4322,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4442);
   powerflow::storeZeroPair(J + 4444);
   J[4446] = T_19_11 * wV_11 + V11U_19_11 * wtheta_11 + T_19_12 * wV_12 + V12U_19_12 * wtheta_12
-      + 2.0 * G_19_19 * wV_19 - sumVU_19 * wtheta_19;  // P_19
+      + twoG_19_19 * wV_19 - sumVU_19 * wtheta_19;  // P_19
   powerflow::storeZeroPair(J + 4447);
   powerflow::storeZeroPair(J + 4449);
   powerflow::storeZeroPair(J + 4451);
@@ -4119,7 +4337,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4466);
   powerflow::storeZeroPair(J + 4468);
   J[4470] = U_19_11 * wV_11 - V11T_19_11 * wtheta_11 + U_19_12 * wV_12 - V12T_19_12 * wtheta_12
-      - 2.0 * B_19_19 * wV_19 + sumVT_19 * wtheta_19;  // Q_19
+      - twoB_19_19 * wV_19 + sumVT_19 * wtheta_19;  // Q_19
   powerflow::storeZeroPair(J + 4471);
   powerflow::storeZeroPair(J + 4473);
   powerflow::storeZeroPair(J + 4475);
@@ -4132,15 +4350,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4486);
   powerflow::storeZeroPair(J + 4488);
   powerflow::storeZeroPair(J + 4490);
-  J[4492] = V19U_11_19 * wV_11 + VVT_11_19 * wtheta_11 + V11U_11_19 * wV_19
-      - VVT_11_19 * wtheta_19;  // P_11
-  J[4493] = V19U_12_19 * wV_12 + VVT_12_19 * wtheta_12 + V12U_12_19 * wV_19
-      - VVT_12_19 * wtheta_19;  // P_12
+  J[4492] = V19U_11_19 * wV_11 + VVT_11_19 * wtheta_11 + V11U_11_19_wV_19 - VVT_11_19_wtheta_19;  // P_11
+  J[4493] = V19U_12_19 * wV_12 + VVT_12_19 * wtheta_12 + V12U_12_19_wV_19 - VVT_12_19_wtheta_19;  // P_12
   powerflow::storeZeroPair(J + 4494);
   powerflow::storeZeroPair(J + 4496);
   powerflow::storeZeroPair(J + 4498);
-  J[4500] = -V19U_19_11 * wV_11 + VVT_19_11 * wtheta_11 - V19U_19_12 * wV_12
-      + VVT_19_12 * wtheta_12 - sumVU_19 * wV_19 - sumVVT_19 * wtheta_19;  // P_19
+  J[4500] = -V19U_19_11_wV_11 + VVT_19_11_wtheta_11 - V19U_19_12_wV_12 + VVT_19_12_wtheta_12
+      - sumVU_19 * wV_19 - sumVVT_19 * wtheta_19;  // P_19
   powerflow::storeZeroPair(J + 4501);
   powerflow::storeZeroPair(J + 4503);
   powerflow::storeZeroPair(J + 4505);
@@ -4149,15 +4365,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4511);
   powerflow::storeZeroPair(J + 4513);
   J[4515] = 0.0;
-  J[4516] = -V19T_11_19 * wV_11 + VVU_11_19 * wtheta_11 - V11T_11_19 * wV_19
-      - VVU_11_19 * wtheta_19;  // Q_11
-  J[4517] = -V19T_12_19 * wV_12 + VVU_12_19 * wtheta_12 - V12T_12_19 * wV_19
-      - VVU_12_19 * wtheta_19;  // Q_12
+  J[4516] = -V19T_11_19 * wV_11 + VVU_11_19 * wtheta_11 - V11T_11_19_wV_19 - VVU_11_19_wtheta_19;  // Q_11
+  J[4517] = -V19T_12_19 * wV_12 + VVU_12_19 * wtheta_12 - V12T_12_19_wV_19 - VVU_12_19_wtheta_19;  // Q_12
   powerflow::storeZeroPair(J + 4518);
   powerflow::storeZeroPair(J + 4520);
   powerflow::storeZeroPair(J + 4522);
-  J[4524] = V19T_19_11 * wV_11 + VVU_19_11 * wtheta_11 + V19T_19_12 * wV_12
-      + VVU_19_12 * wtheta_12 + sumVT_19 * wV_19 - sumVVU_19 * wtheta_19;  // Q_19
+  J[4524] = V19T_19_11_wV_11 + VVU_19_11_wtheta_11 + V19T_19_12_wV_12 + VVU_19_12_wtheta_12
+      + sumVT_19 * wV_19 - sumVVU_19 * wtheta_19;  // Q_19
   powerflow::storeZeroPair(J + 4525);
   powerflow::storeZeroPair(J + 4527);
   powerflow::storeZeroPair(J + 4529);
@@ -4175,10 +4389,10 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4549);
   powerflow::storeZeroPair(J + 4551);
   powerflow::storeZeroPair(J + 4553);
-  J[4555] = T_20_13 * wV_13 + V13U_20_13 * wtheta_13 + 2.0 * G_20_20 * wV_20
-      - sumVU_20 * wtheta_20 + T_20_21 * wV_21 + V21U_20_21 * wtheta_21 + T_20_23 * wV_23
-      + V23U_20_23 * wtheta_23 + T_20_25 * wV_25 + V25U_20_25 * wtheta_25 + T_20_27 * wV_27
-      + V27U_20_27 * wtheta_27 + T_20_28 * wV_28 + V28U_20_28 * wtheta_28;  // P_20
+  J[4555] = T_20_13 * wV_13 + V13U_20_13 * wtheta_13 + twoG_20_20 * wV_20 - sumVU_20 * wtheta_20
+      + T_20_21 * wV_21 + V21U_20_21 * wtheta_21 + T_20_23 * wV_23 + V23U_20_23 * wtheta_23
+      + T_20_25 * wV_25 + V25U_20_25 * wtheta_25 + T_20_27 * wV_27 + V27U_20_27 * wtheta_27
+      + T_20_28 * wV_28 + V28U_20_28 * wtheta_28;  // P_20
   J[4556] = V21U_21_20 * wtheta_20 + T_21_20 * wV_21 - V21U_21_20 * wtheta_21;  // P_21
   J[4557] = 0.0;
   J[4558] = V23U_23_20 * wtheta_20 + T_23_20 * wV_23 - V23U_23_20 * wtheta_23;  // P_23
@@ -4195,10 +4409,10 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4573);
   powerflow::storeZeroPair(J + 4575);
   powerflow::storeZeroPair(J + 4577);
-  J[4579] = U_20_13 * wV_13 - V13T_20_13 * wtheta_13 - 2.0 * B_20_20 * wV_20
-      + sumVT_20 * wtheta_20 + U_20_21 * wV_21 - V21T_20_21 * wtheta_21 + U_20_23 * wV_23
-      - V23T_20_23 * wtheta_23 + U_20_25 * wV_25 - V25T_20_25 * wtheta_25 + U_20_27 * wV_27
-      - V27T_20_27 * wtheta_27 + U_20_28 * wV_28 - V28T_20_28 * wtheta_28;  // Q_20
+  J[4579] = U_20_13 * wV_13 - V13T_20_13 * wtheta_13 - twoB_20_20 * wV_20 + sumVT_20 * wtheta_20
+      + U_20_21 * wV_21 - V21T_20_21 * wtheta_21 + U_20_23 * wV_23 - V23T_20_23 * wtheta_23
+      + U_20_25 * wV_25 - V25T_20_25 * wtheta_25 + U_20_27 * wV_27 - V27T_20_27 * wtheta_27
+      + U_20_28 * wV_28 - V28T_20_28 * wtheta_28;  // Q_20
   J[4580] = -V21T_21_20 * wtheta_20 + U_21_20 * wV_21 + V21T_21_20 * wtheta_21;  // Q_21
   J[4581] = 0.0;
   J[4582] = -V23T_23_20 * wtheta_20 + U_23_20 * wV_23 + V23T_23_20 * wtheta_23;  // Q_23
@@ -4215,54 +4429,82 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4596);
   powerflow::storeZeroPair(J + 4598);
   powerflow::storeZeroPair(J + 4600);
-  J[4602] = V20U_13_20 * wV_13 + VVT_13_20 * wtheta_13 + V13U_13_20 * wV_20
-      - VVT_13_20 * wtheta_20;  // P_13
+  J[4602] = V20U_13_20 * wV_13 + VVT_13_20 * wtheta_13 + V13U_13_20_wV_20 - VVT_13_20_wtheta_20;  // P_13
   powerflow::storeZeroPair(J + 4603);
   powerflow::storeZeroPair(J + 4605);
   powerflow::storeZeroPair(J + 4607);
-  J[4609] = -V20U_20_13 * wV_13 + VVT_20_13 * wtheta_13 - sumVU_20 * wV_20 - sumVVT_20 * wtheta_20
-      - V20U_20_21 * wV_21 + VVT_20_21 * wtheta_21 - V20U_20_23 * wV_23 + VVT_20_23 * wtheta_23
-      - V20U_20_25 * wV_25 + VVT_20_25 * wtheta_25 - V20U_20_27 * wV_27 + VVT_20_27 * wtheta_27
-      - V20U_20_28 * wV_28 + VVT_20_28 * wtheta_28;  // P_20
-  J[4610] = V21U_21_20 * wV_20 - VVT_21_20 * wtheta_20 + V20U_21_20 * wV_21
-      + VVT_21_20 * wtheta_21;  // P_21
+  const double V20U_20_21_wV_21 = V20U_20_21 * wV_21;
+  const double VVT_20_21_wtheta_21 = VVT_20_21 * wtheta_21;
+  const double V20U_20_23_wV_23 = V20U_20_23 * wV_23;
+  const double VVT_20_23_wtheta_23 = VVT_20_23 * wtheta_23;
+  const double V20U_20_25_wV_25 = V20U_20_25 * wV_25;
+  const double VVT_20_25_wtheta_25 = VVT_20_25 * wtheta_25;
+  const double V20U_20_27_wV_27 = V20U_20_27 * wV_27;
+  const double VVT_20_27_wtheta_27 = VVT_20_27 * wtheta_27;
+  const double V20U_20_28_wV_28 = V20U_20_28 * wV_28;
+  const double VVT_20_28_wtheta_28 = VVT_20_28 * wtheta_28;
+  J[4609] = -V20U_20_13_wV_13 + VVT_20_13_wtheta_13 - sumVU_20 * wV_20 - sumVVT_20 * wtheta_20
+      - V20U_20_21_wV_21 + VVT_20_21_wtheta_21 - V20U_20_23_wV_23 + VVT_20_23_wtheta_23
+      - V20U_20_25_wV_25 + VVT_20_25_wtheta_25 - V20U_20_27_wV_27 + VVT_20_27_wtheta_27
+      - V20U_20_28_wV_28 + VVT_20_28_wtheta_28;  // P_20
+  const double V21U_21_20_wV_20 = V21U_21_20 * wV_20;
+  const double VVT_21_20_wtheta_20 = VVT_21_20 * wtheta_20;
+  J[4610] = V21U_21_20_wV_20 - VVT_21_20_wtheta_20 + V20U_21_20 * wV_21 + VVT_21_20 * wtheta_21;  // P_21
   J[4611] = 0.0;
-  J[4612] = V23U_23_20 * wV_20 - VVT_23_20 * wtheta_20 + V20U_23_20 * wV_23
-      + VVT_23_20 * wtheta_23;  // P_23
+  const double V23U_23_20_wV_20 = V23U_23_20 * wV_20;
+  const double VVT_23_20_wtheta_20 = VVT_23_20 * wtheta_20;
+  J[4612] = V23U_23_20_wV_20 - VVT_23_20_wtheta_20 + V20U_23_20 * wV_23 + VVT_23_20 * wtheta_23;  // P_23
   J[4613] = 0.0;
-  J[4614] = V25U_25_20 * wV_20 - VVT_25_20 * wtheta_20 + V20U_25_20 * wV_25
-      + VVT_25_20 * wtheta_25;  // P_25
+  const double V25U_25_20_wV_20 = V25U_25_20 * wV_20;
+  const double VVT_25_20_wtheta_20 = VVT_25_20 * wtheta_20;
+  J[4614] = V25U_25_20_wV_20 - VVT_25_20_wtheta_20 + V20U_25_20 * wV_25 + VVT_25_20 * wtheta_25;  // P_25
   J[4615] = 0.0;
-  J[4616] = V27U_27_20 * wV_20 - VVT_27_20 * wtheta_20 + V20U_27_20 * wV_27
-      + VVT_27_20 * wtheta_27;  // P_27
-  J[4617] = V28U_28_20 * wV_20 - VVT_28_20 * wtheta_20 + V20U_28_20 * wV_28
-      + VVT_28_20 * wtheta_28;  // P_28
+  const double V27U_27_20_wV_20 = V27U_27_20 * wV_20;
+  const double VVT_27_20_wtheta_20 = VVT_27_20 * wtheta_20;
+  J[4616] = V27U_27_20_wV_20 - VVT_27_20_wtheta_20 + V20U_27_20 * wV_27 + VVT_27_20 * wtheta_27;  // P_27
+  const double V28U_28_20_wV_20 = V28U_28_20 * wV_20;
+  const double VVT_28_20_wtheta_20 = VVT_28_20 * wtheta_20;
+  J[4617] = V28U_28_20_wV_20 - VVT_28_20_wtheta_20 + V20U_28_20 * wV_28 + VVT_28_20 * wtheta_28;  // P_28
   powerflow::storeZeroPair(J + 4618);
   powerflow::storeZeroPair(J + 4620);
   powerflow::storeZeroPair(J + 4622);
   powerflow::storeZeroPair(J + 4624);
-  J[4626] = -V20T_13_20 * wV_13 + VVU_13_20 * wtheta_13 - V13T_13_20 * wV_20
-      - VVU_13_20 * wtheta_20;  // Q_13
+  J[4626] = -V20T_13_20 * wV_13 + VVU_13_20 * wtheta_13 - V13T_13_20_wV_20 - VVU_13_20_wtheta_20;  // Q_13
   powerflow::storeZeroPair(J + 4627);
   powerflow::storeZeroPair(J + 4629);
   powerflow::storeZeroPair(J + 4631);
-  J[4633] = V20T_20_13 * wV_13 + VVU_20_13 * wtheta_13 + sumVT_20 * wV_20 - sumVVU_20 * wtheta_20
-      + V20T_20_21 * wV_21 + VVU_20_21 * wtheta_21 + V20T_20_23 * wV_23 + VVU_20_23 * wtheta_23
-      + V20T_20_25 * wV_25 + VVU_20_25 * wtheta_25 + V20T_20_27 * wV_27 + VVU_20_27 * wtheta_27
-      + V20T_20_28 * wV_28 + VVU_20_28 * wtheta_28;  // Q_20
-  J[4634] = -V21T_21_20 * wV_20 - VVU_21_20 * wtheta_20 - V20T_21_20 * wV_21
-      + VVU_21_20 * wtheta_21;  // Q_21
+  const double V20T_20_21_wV_21 = V20T_20_21 * wV_21;
+  const double VVU_20_21_wtheta_21 = VVU_20_21 * wtheta_21;
+  const double V20T_20_23_wV_23 = V20T_20_23 * wV_23;
+  const double VVU_20_23_wtheta_23 = VVU_20_23 * wtheta_23;
+  const double V20T_20_25_wV_25 = V20T_20_25 * wV_25;
+  const double VVU_20_25_wtheta_25 = VVU_20_25 * wtheta_25;
+  const double V20T_20_27_wV_27 = V20T_20_27 * wV_27;
+  const double VVU_20_27_wtheta_27 = VVU_20_27 * wtheta_27;
+  const double V20T_20_28_wV_28 = V20T_20_28 * wV_28;
+  const double VVU_20_28_wtheta_28 = VVU_20_28 * wtheta_28;
+  J[4633] = V20T_20_13_wV_13 + VVU_20_13_wtheta_13 + sumVT_20 * wV_20 - sumVVU_20 * wtheta_20
+      + V20T_20_21_wV_21 + VVU_20_21_wtheta_21 + V20T_20_23_wV_23 + VVU_20_23_wtheta_23
+      + V20T_20_25_wV_25 + VVU_20_25_wtheta_25 + V20T_20_27_wV_27 + VVU_20_27_wtheta_27
+      + V20T_20_28_wV_28 + VVU_20_28_wtheta_28;  // Q_20
+  const double V21T_21_20_wV_20 = V21T_21_20 * wV_20;
+  const double VVU_21_20_wtheta_20 = VVU_21_20 * wtheta_20;
+  J[4634] = -V21T_21_20_wV_20 - VVU_21_20_wtheta_20 - V20T_21_20 * wV_21 + VVU_21_20 * wtheta_21;  // Q_21
   J[4635] = 0.0;
-  J[4636] = -V23T_23_20 * wV_20 - VVU_23_20 * wtheta_20 - V20T_23_20 * wV_23
-      + VVU_23_20 * wtheta_23;  // Q_23
+  const double V23T_23_20_wV_20 = V23T_23_20 * wV_20;
+  const double VVU_23_20_wtheta_20 = VVU_23_20 * wtheta_20;
+  J[4636] = -V23T_23_20_wV_20 - VVU_23_20_wtheta_20 - V20T_23_20 * wV_23 + VVU_23_20 * wtheta_23;  // Q_23
   J[4637] = 0.0;
-  J[4638] = -V25T_25_20 * wV_20 - VVU_25_20 * wtheta_20 - V20T_25_20 * wV_25
-      + VVU_25_20 * wtheta_25;  // Q_25
+  const double V25T_25_20_wV_20 = V25T_25_20 * wV_20;
+  const double VVU_25_20_wtheta_20 = VVU_25_20 * wtheta_20;
+  J[4638] = -V25T_25_20_wV_20 - VVU_25_20_wtheta_20 - V20T_25_20 * wV_25 + VVU_25_20 * wtheta_25;  // Q_25
   J[4639] = 0.0;
-  J[4640] = -V27T_27_20 * wV_20 - VVU_27_20 * wtheta_20 - V20T_27_20 * wV_27
-      + VVU_27_20 * wtheta_27;  // Q_27
-  J[4641] = -V28T_28_20 * wV_20 - VVU_28_20 * wtheta_20 - V20T_28_20 * wV_28
-      + VVU_28_20 * wtheta_28;  // Q_28
+  const double V27T_27_20_wV_20 = V27T_27_20 * wV_20;
+  const double VVU_27_20_wtheta_20 = VVU_27_20 * wtheta_20;
+  J[4640] = -V27T_27_20_wV_20 - VVU_27_20_wtheta_20 - V20T_27_20 * wV_27 + VVU_27_20 * wtheta_27;  // Q_27
+  const double V28T_28_20_wV_20 = V28T_28_20 * wV_20;
+  const double VVU_28_20_wtheta_20 = VVU_28_20 * wtheta_20;
+  J[4641] = -V28T_28_20_wV_20 - VVU_28_20_wtheta_20 - V20T_28_20 * wV_28 + VVU_28_20 * wtheta_28;  // Q_28
   powerflow::storeZeroPair(J + 4642);
   // -- second block, column V_21 (J offsets 4644-4697) --
   powerflow::storeZeroPair(J + 4644);
@@ -4276,8 +4518,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4660);
   J[4662] = 0.0;
   J[4663] = T_20_21 * wV_20 - V20U_20_21 * wtheta_20 + V20U_20_21 * wtheta_21;  // P_20
-  J[4664] = T_21_20 * wV_20 + V20U_21_20 * wtheta_20 + 2.0 * G_21_21 * wV_21
-      - sumVU_21 * wtheta_21 + T_21_22 * wV_22 + V22U_21_22 * wtheta_22;  // P_21
+  J[4664] = T_21_20 * wV_20 + V20U_21_20 * wtheta_20 + twoG_21_21 * wV_21 - sumVU_21 * wtheta_21
+      + T_21_22 * wV_22 + V22U_21_22 * wtheta_22;  // P_21
   J[4665] = V22U_22_21 * wtheta_21 + T_22_21 * wV_22 - V22U_22_21 * wtheta_22;  // P_22
   powerflow::storeZeroPair(J + 4666);
   powerflow::storeZeroPair(J + 4668);
@@ -4291,8 +4533,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4684);
   J[4686] = 0.0;
   J[4687] = U_20_21 * wV_20 + V20T_20_21 * wtheta_20 - V20T_20_21 * wtheta_21;  // Q_20
-  J[4688] = U_21_20 * wV_20 - V20T_21_20 * wtheta_20 - 2.0 * B_21_21 * wV_21
-      + sumVT_21 * wtheta_21 + U_21_22 * wV_22 - V22T_21_22 * wtheta_22;  // Q_21
+  J[4688] = U_21_20 * wV_20 - V20T_21_20 * wtheta_20 - twoB_21_21 * wV_21 + sumVT_21 * wtheta_21
+      + U_21_22 * wV_22 - V22T_21_22 * wtheta_22;  // Q_21
   J[4689] = -V22T_22_21 * wtheta_21 + U_22_21 * wV_22 + V22T_22_21 * wtheta_22;  // Q_22
   powerflow::storeZeroPair(J + 4690);
   powerflow::storeZeroPair(J + 4692);
@@ -4309,12 +4551,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4712);
   powerflow::storeZeroPair(J + 4714);
   J[4716] = 0.0;
-  J[4717] = V21U_20_21 * wV_20 + VVT_20_21 * wtheta_20 + V20U_20_21 * wV_21
-      - VVT_20_21 * wtheta_21;  // P_20
-  J[4718] = -V21U_21_20 * wV_20 + VVT_21_20 * wtheta_20 - sumVU_21 * wV_21 - sumVVT_21 * wtheta_21
-      - V21U_21_22 * wV_22 + VVT_21_22 * wtheta_22;  // P_21
-  J[4719] = V22U_22_21 * wV_21 - VVT_22_21 * wtheta_21 + V21U_22_21 * wV_22
-      + VVT_22_21 * wtheta_22;  // P_22
+  J[4717] = V21U_20_21 * wV_20 + VVT_20_21 * wtheta_20 + V20U_20_21_wV_21 - VVT_20_21_wtheta_21;  // P_20
+  const double V21U_21_22_wV_22 = V21U_21_22 * wV_22;
+  const double VVT_21_22_wtheta_22 = VVT_21_22 * wtheta_22;
+  J[4718] = -V21U_21_20_wV_20 + VVT_21_20_wtheta_20 - sumVU_21 * wV_21 - sumVVT_21 * wtheta_21
+      - V21U_21_22_wV_22 + VVT_21_22_wtheta_22;  // P_21
+  const double V22U_22_21_wV_21 = V22U_22_21 * wV_21;
+  const double VVT_22_21_wtheta_21 = VVT_22_21 * wtheta_21;
+  J[4719] = V22U_22_21_wV_21 - VVT_22_21_wtheta_21 + V21U_22_21 * wV_22 + VVT_22_21 * wtheta_22;  // P_22
   powerflow::storeZeroPair(J + 4720);
   powerflow::storeZeroPair(J + 4722);
   powerflow::storeZeroPair(J + 4724);
@@ -4326,12 +4570,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4736);
   powerflow::storeZeroPair(J + 4738);
   J[4740] = 0.0;
-  J[4741] = -V21T_20_21 * wV_20 + VVU_20_21 * wtheta_20 - V20T_20_21 * wV_21
-      - VVU_20_21 * wtheta_21;  // Q_20
-  J[4742] = V21T_21_20 * wV_20 + VVU_21_20 * wtheta_20 + sumVT_21 * wV_21 - sumVVU_21 * wtheta_21
-      + V21T_21_22 * wV_22 + VVU_21_22 * wtheta_22;  // Q_21
-  J[4743] = -V22T_22_21 * wV_21 - VVU_22_21 * wtheta_21 - V21T_22_21 * wV_22
-      + VVU_22_21 * wtheta_22;  // Q_22
+  J[4741] = -V21T_20_21 * wV_20 + VVU_20_21 * wtheta_20 - V20T_20_21_wV_21 - VVU_20_21_wtheta_21;  // Q_20
+  const double V21T_21_22_wV_22 = V21T_21_22 * wV_22;
+  const double VVU_21_22_wtheta_22 = VVU_21_22 * wtheta_22;
+  J[4742] = V21T_21_20_wV_20 + VVU_21_20_wtheta_20 + sumVT_21 * wV_21 - sumVVU_21 * wtheta_21
+      + V21T_21_22_wV_22 + VVU_21_22_wtheta_22;  // Q_21
+  const double V22T_22_21_wV_21 = V22T_22_21 * wV_21;
+  const double VVU_22_21_wtheta_21 = VVU_22_21 * wtheta_21;
+  J[4743] = -V22T_22_21_wV_21 - VVU_22_21_wtheta_21 - V21T_22_21 * wV_22 + VVU_22_21 * wtheta_22;  // Q_22
   powerflow::storeZeroPair(J + 4744);
   powerflow::storeZeroPair(J + 4746);
   powerflow::storeZeroPair(J + 4748);
@@ -4350,7 +4596,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4771] = 0.0;
   J[4772] = T_21_22 * wV_21 - V21U_21_22 * wtheta_21 + V21U_21_22 * wtheta_22;  // P_21
   J[4773] = T_22_17 * wV_17 + V17U_22_17 * wtheta_17 + T_22_21 * wV_21 + V21U_22_21 * wtheta_21
-      + 2.0 * G_22_22 * wV_22 - sumVU_22 * wtheta_22;  // P_22
+      + twoG_22_22 * wV_22 - sumVU_22 * wtheta_22;  // P_22
   powerflow::storeZeroPair(J + 4774);
   powerflow::storeZeroPair(J + 4776);
   powerflow::storeZeroPair(J + 4778);
@@ -4365,7 +4611,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4795] = 0.0;
   J[4796] = U_21_22 * wV_21 + V21T_21_22 * wtheta_21 - V21T_21_22 * wtheta_22;  // Q_21
   J[4797] = U_22_17 * wV_17 - V17T_22_17 * wtheta_17 + U_22_21 * wV_21 - V21T_22_21 * wtheta_21
-      - 2.0 * B_22_22 * wV_22 + sumVT_22 * wtheta_22;  // Q_22
+      - twoB_22_22 * wV_22 + sumVT_22 * wtheta_22;  // Q_22
   powerflow::storeZeroPair(J + 4798);
   powerflow::storeZeroPair(J + 4800);
   powerflow::storeZeroPair(J + 4802);
@@ -4379,14 +4625,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4816);
   powerflow::storeZeroPair(J + 4818);
   powerflow::storeZeroPair(J + 4820);
-  J[4822] = V22U_17_22 * wV_17 + VVT_17_22 * wtheta_17 + V17U_17_22 * wV_22
-      - VVT_17_22 * wtheta_22;  // P_17
+  J[4822] = V22U_17_22 * wV_17 + VVT_17_22 * wtheta_17 + V17U_17_22_wV_22 - VVT_17_22_wtheta_22;  // P_17
   powerflow::storeZeroPair(J + 4823);
   J[4825] = 0.0;
-  J[4826] = V22U_21_22 * wV_21 + VVT_21_22 * wtheta_21 + V21U_21_22 * wV_22
-      - VVT_21_22 * wtheta_22;  // P_21
-  J[4827] = -V22U_22_17 * wV_17 + VVT_22_17 * wtheta_17 - V22U_22_21 * wV_21
-      + VVT_22_21 * wtheta_21 - sumVU_22 * wV_22 - sumVVT_22 * wtheta_22;  // P_22
+  J[4826] = V22U_21_22 * wV_21 + VVT_21_22 * wtheta_21 + V21U_21_22_wV_22 - VVT_21_22_wtheta_22;  // P_21
+  J[4827] = -V22U_22_17_wV_17 + VVT_22_17_wtheta_17 - V22U_22_21_wV_21 + VVT_22_21_wtheta_21
+      - sumVU_22 * wV_22 - sumVVT_22 * wtheta_22;  // P_22
   powerflow::storeZeroPair(J + 4828);
   powerflow::storeZeroPair(J + 4830);
   powerflow::storeZeroPair(J + 4832);
@@ -4396,14 +4640,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4840);
   powerflow::storeZeroPair(J + 4842);
   powerflow::storeZeroPair(J + 4844);
-  J[4846] = -V22T_17_22 * wV_17 + VVU_17_22 * wtheta_17 - V17T_17_22 * wV_22
-      - VVU_17_22 * wtheta_22;  // Q_17
+  J[4846] = -V22T_17_22 * wV_17 + VVU_17_22 * wtheta_17 - V17T_17_22_wV_22 - VVU_17_22_wtheta_22;  // Q_17
   powerflow::storeZeroPair(J + 4847);
   J[4849] = 0.0;
-  J[4850] = -V22T_21_22 * wV_21 + VVU_21_22 * wtheta_21 - V21T_21_22 * wV_22
-      - VVU_21_22 * wtheta_22;  // Q_21
-  J[4851] = V22T_22_17 * wV_17 + VVU_22_17 * wtheta_17 + V22T_22_21 * wV_21
-      + VVU_22_21 * wtheta_21 + sumVT_22 * wV_22 - sumVVU_22 * wtheta_22;  // Q_22
+  J[4850] = -V22T_21_22 * wV_21 + VVU_21_22 * wtheta_21 - V21T_21_22_wV_22 - VVU_21_22_wtheta_22;  // Q_21
+  J[4851] = V22T_22_17_wV_17 + VVU_22_17_wtheta_17 + V22T_22_21_wV_21 + VVU_22_21_wtheta_21
+      + sumVT_22 * wV_22 - sumVVU_22 * wtheta_22;  // Q_22
   powerflow::storeZeroPair(J + 4852);
   powerflow::storeZeroPair(J + 4854);
   powerflow::storeZeroPair(J + 4856);
@@ -4421,7 +4663,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4877);
   J[4879] = T_20_23 * wV_20 - V20U_20_23 * wtheta_20 + V20U_20_23 * wtheta_23;  // P_20
   powerflow::storeZeroPair(J + 4880);
-  J[4882] = V3U_23_3 * wtheta_3 + T_23_20 * wV_20 + V20U_23_20 * wtheta_20 + 2.0 * G_23_23 * wV_23
+  J[4882] = V3U_23_3 * wtheta_3 + T_23_20 * wV_20 + V20U_23_20 * wtheta_20 + twoG_23_23 * wV_23
       - sumVU_23 * wtheta_23 + T_23_27 * wV_27 + V27U_23_27 * wtheta_27;  // P_23
   powerflow::storeZeroPair(J + 4883);
   J[4885] = 0.0;
@@ -4436,8 +4678,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4901);
   J[4903] = U_20_23 * wV_20 + V20T_20_23 * wtheta_20 - V20T_20_23 * wtheta_23;  // Q_20
   powerflow::storeZeroPair(J + 4904);
-  J[4906] = -V3T_23_3 * wtheta_3 + U_23_20 * wV_20 - V20T_23_20 * wtheta_20
-      - 2.0 * B_23_23 * wV_23 + sumVT_23 * wtheta_23 + U_23_27 * wV_27 - V27T_23_27 * wtheta_27;  // Q_23
+  J[4906] = -V3T_23_3 * wtheta_3 + U_23_20 * wV_20 - V20T_23_20 * wtheta_20 - twoB_23_23 * wV_23
+      + sumVT_23 * wtheta_23 + U_23_27 * wV_27 - V27T_23_27 * wtheta_27;  // Q_23
   powerflow::storeZeroPair(J + 4907);
   J[4909] = 0.0;
   J[4910] = -V27T_27_23 * wtheta_23 + U_27_23 * wV_27 + V27T_27_23 * wtheta_27;  // Q_27
@@ -4445,7 +4687,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4913] = 0.0;
   // -- second block, column theta_23 (J offsets 4914-4967) --
   powerflow::storeZeroPair(J + 4914);
-  J[4916] = VVT_3_23 * wtheta_3 + V3U_3_23 * wV_23 - VVT_3_23 * wtheta_23;  // P_3
+  J[4916] = VVT_3_23_wtheta_3 + V3U_3_23_wV_23 - VVT_3_23_wtheta_23;  // P_3
   powerflow::storeZeroPair(J + 4917);
   powerflow::storeZeroPair(J + 4919);
   powerflow::storeZeroPair(J + 4921);
@@ -4454,15 +4696,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4927);
   powerflow::storeZeroPair(J + 4929);
   powerflow::storeZeroPair(J + 4931);
-  J[4933] = V23U_20_23 * wV_20 + VVT_20_23 * wtheta_20 + V20U_20_23 * wV_23
-      - VVT_20_23 * wtheta_23;  // P_20
+  J[4933] = V23U_20_23 * wV_20 + VVT_20_23 * wtheta_20 + V20U_20_23_wV_23 - VVT_20_23_wtheta_23;  // P_20
   powerflow::storeZeroPair(J + 4934);
-  J[4936] = VVT_23_3 * wtheta_3 - V23U_23_20 * wV_20 + VVT_23_20 * wtheta_20 - sumVU_23 * wV_23
-      - sumVVT_23 * wtheta_23 - V23U_23_27 * wV_27 + VVT_23_27 * wtheta_27;  // P_23
+  const double V23U_23_27_wV_27 = V23U_23_27 * wV_27;
+  const double VVT_23_27_wtheta_27 = VVT_23_27 * wtheta_27;
+  J[4936] = VVT_23_3_wtheta_3 - V23U_23_20_wV_20 + VVT_23_20_wtheta_20 - sumVU_23 * wV_23
+      - sumVVT_23 * wtheta_23 - V23U_23_27_wV_27 + VVT_23_27_wtheta_27;  // P_23
   powerflow::storeZeroPair(J + 4937);
   J[4939] = 0.0;
-  J[4940] = V27U_27_23 * wV_23 - VVT_27_23 * wtheta_23 + V23U_27_23 * wV_27
-      + VVT_27_23 * wtheta_27;  // P_27
+  const double V27U_27_23_wV_23 = V27U_27_23 * wV_23;
+  const double VVT_27_23_wtheta_23 = VVT_27_23 * wtheta_23;
+  J[4940] = V27U_27_23_wV_23 - VVT_27_23_wtheta_23 + V23U_27_23 * wV_27 + VVT_27_23 * wtheta_27;  // P_27
   powerflow::storeZeroPair(J + 4941);
   powerflow::storeZeroPair(J + 4943);
   powerflow::storeZeroPair(J + 4945);
@@ -4471,15 +4715,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4951);
   powerflow::storeZeroPair(J + 4953);
   powerflow::storeZeroPair(J + 4955);
-  J[4957] = -V23T_20_23 * wV_20 + VVU_20_23 * wtheta_20 - V20T_20_23 * wV_23
-      - VVU_20_23 * wtheta_23;  // Q_20
+  J[4957] = -V23T_20_23 * wV_20 + VVU_20_23 * wtheta_20 - V20T_20_23_wV_23 - VVU_20_23_wtheta_23;  // Q_20
   powerflow::storeZeroPair(J + 4958);
-  J[4960] = VVU_23_3 * wtheta_3 + V23T_23_20 * wV_20 + VVU_23_20 * wtheta_20 + sumVT_23 * wV_23
-      - sumVVU_23 * wtheta_23 + V23T_23_27 * wV_27 + VVU_23_27 * wtheta_27;  // Q_23
+  const double V23T_23_27_wV_27 = V23T_23_27 * wV_27;
+  const double VVU_23_27_wtheta_27 = VVU_23_27 * wtheta_27;
+  J[4960] = VVU_23_3_wtheta_3 + V23T_23_20_wV_20 + VVU_23_20_wtheta_20 + sumVT_23 * wV_23
+      - sumVVU_23 * wtheta_23 + V23T_23_27_wV_27 + VVU_23_27_wtheta_27;  // Q_23
   powerflow::storeZeroPair(J + 4961);
   J[4963] = 0.0;
-  J[4964] = -V27T_27_23 * wV_23 - VVU_27_23 * wtheta_23 - V23T_27_23 * wV_27
-      + VVU_27_23 * wtheta_27;  // Q_27
+  const double V27T_27_23_wV_23 = V27T_27_23 * wV_23;
+  const double VVU_27_23_wtheta_23 = VVU_27_23 * wtheta_23;
+  J[4964] = -V27T_27_23_wV_23 - VVU_27_23_wtheta_23 - V23T_27_23 * wV_27 + VVU_27_23 * wtheta_27;  // Q_27
   powerflow::storeZeroPair(J + 4965);
   J[4967] = 0.0;
   // -- second block, column V_24 (J offsets 4968-5021) --
@@ -4496,7 +4742,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 4985);
   powerflow::storeZeroPair(J + 4987);
   powerflow::storeZeroPair(J + 4989);
-  J[4991] = V4U_24_4 * wtheta_4 + T_24_11 * wV_11 + V11U_24_11 * wtheta_11 + 2.0 * G_24_24 * wV_24
+  J[4991] = V4U_24_4 * wtheta_4 + T_24_11 * wV_11 + V11U_24_11 * wtheta_11 + twoG_24_24 * wV_24
       - sumVU_24 * wtheta_24 + T_24_27 * wV_27 + V27U_24_27 * wtheta_27;  // P_24
   powerflow::storeZeroPair(J + 4992);
   J[4994] = V27U_27_24 * wtheta_24 + T_27_24 * wV_27 - V27U_27_24 * wtheta_27;  // P_27
@@ -4511,8 +4757,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5009);
   powerflow::storeZeroPair(J + 5011);
   powerflow::storeZeroPair(J + 5013);
-  J[5015] = -V4T_24_4 * wtheta_4 + U_24_11 * wV_11 - V11T_24_11 * wtheta_11
-      - 2.0 * B_24_24 * wV_24 + sumVT_24 * wtheta_24 + U_24_27 * wV_27 - V27T_24_27 * wtheta_27;  // Q_24
+  J[5015] = -V4T_24_4 * wtheta_4 + U_24_11 * wV_11 - V11T_24_11 * wtheta_11 - twoB_24_24 * wV_24
+      + sumVT_24 * wtheta_24 + U_24_27 * wV_27 - V27T_24_27 * wtheta_27;  // Q_24
   powerflow::storeZeroPair(J + 5016);
   J[5018] = -V27T_27_24 * wtheta_24 + U_27_24 * wV_27 + V27T_27_24 * wtheta_27;  // Q_27
   powerflow::storeZeroPair(J + 5019);
@@ -4520,7 +4766,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   // -- second block, column theta_24 (J offsets 5022-5075) --
   powerflow::storeZeroPair(J + 5022);
   J[5024] = 0.0;
-  J[5025] = VVT_4_24 * wtheta_4 + V4U_4_24 * wV_24 - VVT_4_24 * wtheta_24;  // P_4
+  J[5025] = VVT_4_24 * wtheta_4 + V4U_4_24_wV_24 - VVT_4_24_wtheta_24;  // P_4
   powerflow::storeZeroPair(J + 5026);
   powerflow::storeZeroPair(J + 5028);
   powerflow::storeZeroPair(J + 5030);
@@ -4532,11 +4778,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5039);
   powerflow::storeZeroPair(J + 5041);
   powerflow::storeZeroPair(J + 5043);
-  J[5045] = VVT_24_4 * wtheta_4 - V24U_24_11 * wV_11 + VVT_24_11 * wtheta_11 - sumVU_24 * wV_24
-      - sumVVT_24 * wtheta_24 - V24U_24_27 * wV_27 + VVT_24_27 * wtheta_27;  // P_24
+  const double V24U_24_27_wV_27 = V24U_24_27 * wV_27;
+  const double VVT_24_27_wtheta_27 = VVT_24_27 * wtheta_27;
+  J[5045] = VVT_24_4_wtheta_4 - V24U_24_11_wV_11 + VVT_24_11_wtheta_11 - sumVU_24 * wV_24
+      - sumVVT_24 * wtheta_24 - V24U_24_27_wV_27 + VVT_24_27_wtheta_27;  // P_24
   powerflow::storeZeroPair(J + 5046);
-  J[5048] = V27U_27_24 * wV_24 - VVT_27_24 * wtheta_24 + V24U_27_24 * wV_27
-      + VVT_27_24 * wtheta_27;  // P_27
+  const double V27U_27_24_wV_24 = V27U_27_24 * wV_24;
+  const double VVT_27_24_wtheta_24 = VVT_27_24 * wtheta_24;
+  J[5048] = V27U_27_24_wV_24 - VVT_27_24_wtheta_24 + V24U_27_24 * wV_27 + VVT_27_24 * wtheta_27;  // P_27
   powerflow::storeZeroPair(J + 5049);
   powerflow::storeZeroPair(J + 5051);
   powerflow::storeZeroPair(J + 5053);
@@ -4549,11 +4798,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5063);
   powerflow::storeZeroPair(J + 5065);
   powerflow::storeZeroPair(J + 5067);
-  J[5069] = VVU_24_4 * wtheta_4 + V24T_24_11 * wV_11 + VVU_24_11 * wtheta_11 + sumVT_24 * wV_24
-      - sumVVU_24 * wtheta_24 + V24T_24_27 * wV_27 + VVU_24_27 * wtheta_27;  // Q_24
+  const double V24T_24_27_wV_27 = V24T_24_27 * wV_27;
+  const double VVU_24_27_wtheta_27 = VVU_24_27 * wtheta_27;
+  J[5069] = VVU_24_4_wtheta_4 + V24T_24_11_wV_11 + VVU_24_11_wtheta_11 + sumVT_24 * wV_24
+      - sumVVU_24 * wtheta_24 + V24T_24_27_wV_27 + VVU_24_27_wtheta_27;  // Q_24
   powerflow::storeZeroPair(J + 5070);
-  J[5072] = -V27T_27_24 * wV_24 - VVU_27_24 * wtheta_24 - V24T_27_24 * wV_27
-      + VVU_27_24 * wtheta_27;  // Q_27
+  const double V27T_27_24_wV_24 = V27T_27_24 * wV_24;
+  const double VVU_27_24_wtheta_24 = VVU_27_24 * wtheta_24;
+  J[5072] = -V27T_27_24_wV_24 - VVU_27_24_wtheta_24 - V24T_27_24 * wV_27 + VVU_27_24 * wtheta_27;  // Q_27
   powerflow::storeZeroPair(J + 5073);
   J[5075] = 0.0;
   // -- second block, column V_25 (J offsets 5076-5129) --
@@ -4570,8 +4822,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5095] = T_20_25 * wV_20 - V20U_20_25 * wtheta_20 + V20U_20_25 * wtheta_25;  // P_20
   powerflow::storeZeroPair(J + 5096);
   powerflow::storeZeroPair(J + 5098);
-  J[5100] = T_25_20 * wV_20 + V20U_25_20 * wtheta_20 + 2.0 * G_25_25 * wV_25
-      - sumVU_25 * wtheta_25 + T_25_28 * wV_28 + V28U_25_28 * wtheta_28;  // P_25
+  J[5100] = T_25_20 * wV_20 + V20U_25_20 * wtheta_20 + twoG_25_25 * wV_25 - sumVU_25 * wtheta_25
+      + T_25_28 * wV_28 + V28U_25_28 * wtheta_28;  // P_25
   powerflow::storeZeroPair(J + 5101);
   J[5103] = V28U_28_25 * wtheta_25 + T_28_25 * wV_28 - V28U_28_25 * wtheta_28;  // P_28
   powerflow::storeZeroPair(J + 5104);
@@ -4585,8 +4837,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5119] = U_20_25 * wV_20 + V20T_20_25 * wtheta_20 - V20T_20_25 * wtheta_25;  // Q_20
   powerflow::storeZeroPair(J + 5120);
   powerflow::storeZeroPair(J + 5122);
-  J[5124] = U_25_20 * wV_20 - V20T_25_20 * wtheta_20 - 2.0 * B_25_25 * wV_25
-      + sumVT_25 * wtheta_25 + U_25_28 * wV_28 - V28T_25_28 * wtheta_28;  // Q_25
+  J[5124] = U_25_20 * wV_20 - V20T_25_20 * wtheta_20 - twoB_25_25 * wV_25 + sumVT_25 * wtheta_25
+      + U_25_28 * wV_28 - V28T_25_28 * wtheta_28;  // Q_25
   powerflow::storeZeroPair(J + 5125);
   J[5127] = -V28T_28_25 * wtheta_25 + U_28_25 * wV_28 + V28T_28_25 * wtheta_28;  // Q_28
   powerflow::storeZeroPair(J + 5128);
@@ -4601,15 +4853,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5144);
   powerflow::storeZeroPair(J + 5146);
   J[5148] = 0.0;
-  J[5149] = V25U_20_25 * wV_20 + VVT_20_25 * wtheta_20 + V20U_20_25 * wV_25
-      - VVT_20_25 * wtheta_25;  // P_20
+  J[5149] = V25U_20_25 * wV_20 + VVT_20_25 * wtheta_20 + V20U_20_25_wV_25 - VVT_20_25_wtheta_25;  // P_20
   powerflow::storeZeroPair(J + 5150);
   powerflow::storeZeroPair(J + 5152);
-  J[5154] = -V25U_25_20 * wV_20 + VVT_25_20 * wtheta_20 - sumVU_25 * wV_25 - sumVVT_25 * wtheta_25
-      - V25U_25_28 * wV_28 + VVT_25_28 * wtheta_28;  // P_25
+  const double V25U_25_28_wV_28 = V25U_25_28 * wV_28;
+  const double VVT_25_28_wtheta_28 = VVT_25_28 * wtheta_28;
+  J[5154] = -V25U_25_20_wV_20 + VVT_25_20_wtheta_20 - sumVU_25 * wV_25 - sumVVT_25 * wtheta_25
+      - V25U_25_28_wV_28 + VVT_25_28_wtheta_28;  // P_25
   powerflow::storeZeroPair(J + 5155);
-  J[5157] = V28U_28_25 * wV_25 - VVT_28_25 * wtheta_25 + V25U_28_25 * wV_28
-      + VVT_28_25 * wtheta_28;  // P_28
+  const double V28U_28_25_wV_25 = V28U_28_25 * wV_25;
+  const double VVT_28_25_wtheta_25 = VVT_28_25 * wtheta_25;
+  J[5157] = V28U_28_25_wV_25 - VVT_28_25_wtheta_25 + V25U_28_25 * wV_28 + VVT_28_25 * wtheta_28;  // P_28
   powerflow::storeZeroPair(J + 5158);
   powerflow::storeZeroPair(J + 5160);
   powerflow::storeZeroPair(J + 5162);
@@ -4618,15 +4872,17 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5168);
   powerflow::storeZeroPair(J + 5170);
   J[5172] = 0.0;
-  J[5173] = -V25T_20_25 * wV_20 + VVU_20_25 * wtheta_20 - V20T_20_25 * wV_25
-      - VVU_20_25 * wtheta_25;  // Q_20
+  J[5173] = -V25T_20_25 * wV_20 + VVU_20_25 * wtheta_20 - V20T_20_25_wV_25 - VVU_20_25_wtheta_25;  // Q_20
   powerflow::storeZeroPair(J + 5174);
   powerflow::storeZeroPair(J + 5176);
-  J[5178] = V25T_25_20 * wV_20 + VVU_25_20 * wtheta_20 + sumVT_25 * wV_25 - sumVVU_25 * wtheta_25
-      + V25T_25_28 * wV_28 + VVU_25_28 * wtheta_28;  // Q_25
+  const double V25T_25_28_wV_28 = V25T_25_28 * wV_28;
+  const double VVU_25_28_wtheta_28 = VVU_25_28 * wtheta_28;
+  J[5178] = V25T_25_20_wV_20 + VVU_25_20_wtheta_20 + sumVT_25 * wV_25 - sumVVU_25 * wtheta_25
+      + V25T_25_28_wV_28 + VVU_25_28_wtheta_28;  // Q_25
   powerflow::storeZeroPair(J + 5179);
-  J[5181] = -V28T_28_25 * wV_25 - VVU_28_25 * wtheta_25 - V25T_28_25 * wV_28
-      + VVU_28_25 * wtheta_28;  // Q_28
+  const double V28T_28_25_wV_25 = V28T_28_25 * wV_25;
+  const double VVU_28_25_wtheta_25 = VVU_28_25 * wtheta_25;
+  J[5181] = -V28T_28_25_wV_25 - VVU_28_25_wtheta_25 - V25T_28_25 * wV_28 + VVU_28_25 * wtheta_28;  // Q_28
   powerflow::storeZeroPair(J + 5182);
   // -- second block, column V_26 (J offsets 5184-5237) --
   powerflow::storeZeroPair(J + 5184);
@@ -4642,7 +4898,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5203);
   powerflow::storeZeroPair(J + 5205);
   powerflow::storeZeroPair(J + 5207);
-  J[5209] = V5U_26_5 * wtheta_5 + 2.0 * G_26_26 * wV_26 - sumVU_26 * wtheta_26 + T_26_27 * wV_27
+  J[5209] = V5U_26_5 * wtheta_5 + twoG_26_26 * wV_26 - sumVU_26 * wtheta_26 + T_26_27 * wV_27
       + V27U_26_27 * wtheta_27;  // P_26
   J[5210] = V27U_27_26 * wtheta_26 + T_27_26 * wV_27 - V27U_27_26 * wtheta_27;  // P_27
   powerflow::storeZeroPair(J + 5211);
@@ -4656,7 +4912,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5227);
   powerflow::storeZeroPair(J + 5229);
   powerflow::storeZeroPair(J + 5231);
-  J[5233] = -V5T_26_5 * wtheta_5 - 2.0 * B_26_26 * wV_26 + sumVT_26 * wtheta_26 + U_26_27 * wV_27
+  J[5233] = -V5T_26_5 * wtheta_5 - twoB_26_26 * wV_26 + sumVT_26 * wtheta_26 + U_26_27 * wV_27
       - V27T_26_27 * wtheta_27;  // Q_26
   J[5234] = -V27T_27_26 * wtheta_26 + U_27_26 * wV_27 + V27T_27_26 * wtheta_27;  // Q_27
   powerflow::storeZeroPair(J + 5235);
@@ -4664,7 +4920,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   // -- second block, column theta_26 (J offsets 5238-5291) --
   powerflow::storeZeroPair(J + 5238);
   powerflow::storeZeroPair(J + 5240);
-  J[5242] = VVT_5_26 * wtheta_5 + V5U_5_26 * wV_26 - VVT_5_26 * wtheta_26;  // P_5
+  J[5242] = VVT_5_26 * wtheta_5 + V5U_5_26_wV_26 - VVT_5_26_wtheta_26;  // P_5
   powerflow::storeZeroPair(J + 5243);
   powerflow::storeZeroPair(J + 5245);
   powerflow::storeZeroPair(J + 5247);
@@ -4675,10 +4931,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5257);
   powerflow::storeZeroPair(J + 5259);
   powerflow::storeZeroPair(J + 5261);
-  J[5263] = VVT_26_5 * wtheta_5 - sumVU_26 * wV_26 - sumVVT_26 * wtheta_26 - V26U_26_27 * wV_27
-      + VVT_26_27 * wtheta_27;  // P_26
-  J[5264] = V27U_27_26 * wV_26 - VVT_27_26 * wtheta_26 + V26U_27_26 * wV_27
-      + VVT_27_26 * wtheta_27;  // P_27
+  const double V26U_26_27_wV_27 = V26U_26_27 * wV_27;
+  const double VVT_26_27_wtheta_27 = VVT_26_27 * wtheta_27;
+  J[5263] = VVT_26_5_wtheta_5 - sumVU_26 * wV_26 - sumVVT_26 * wtheta_26 - V26U_26_27_wV_27
+      + VVT_26_27_wtheta_27;  // P_26
+  const double V27U_27_26_wV_26 = V27U_27_26 * wV_26;
+  const double VVT_27_26_wtheta_26 = VVT_27_26 * wtheta_26;
+  J[5264] = V27U_27_26_wV_26 - VVT_27_26_wtheta_26 + V26U_27_26 * wV_27 + VVT_27_26 * wtheta_27;  // P_27
   powerflow::storeZeroPair(J + 5265);
   powerflow::storeZeroPair(J + 5267);
   powerflow::storeZeroPair(J + 5269);
@@ -4690,10 +4949,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5281);
   powerflow::storeZeroPair(J + 5283);
   powerflow::storeZeroPair(J + 5285);
-  J[5287] = VVU_26_5 * wtheta_5 + sumVT_26 * wV_26 - sumVVU_26 * wtheta_26 + V26T_26_27 * wV_27
-      + VVU_26_27 * wtheta_27;  // Q_26
-  J[5288] = -V27T_27_26 * wV_26 - VVU_27_26 * wtheta_26 - V26T_27_26 * wV_27
-      + VVU_27_26 * wtheta_27;  // Q_27
+  const double V26T_26_27_wV_27 = V26T_26_27 * wV_27;
+  const double VVU_26_27_wtheta_27 = VVU_26_27 * wtheta_27;
+  J[5287] = VVU_26_5_wtheta_5 + sumVT_26 * wV_26 - sumVVU_26 * wtheta_26 + V26T_26_27_wV_27
+      + VVU_26_27_wtheta_27;  // Q_26
+  const double V27T_27_26_wV_26 = V27T_27_26 * wV_26;
+  const double VVU_27_26_wtheta_26 = VVU_27_26 * wtheta_26;
+  J[5288] = -V27T_27_26_wV_26 - VVU_27_26_wtheta_26 - V26T_27_26 * wV_27 + VVU_27_26 * wtheta_27;  // Q_27
   powerflow::storeZeroPair(J + 5289);
   J[5291] = 0.0;
   // -- second block, column V_27 (J offsets 5292-5345) --
@@ -4717,7 +4979,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5317] = T_26_27 * wV_26 - V26U_26_27 * wtheta_26 + V26U_26_27 * wtheta_27;  // P_26
   J[5318] = V4U_27_4 * wtheta_4 + V6U_27_6 * wtheta_6 + T_27_20 * wV_20 + V20U_27_20 * wtheta_20
       + T_27_23 * wV_23 + V23U_27_23 * wtheta_23 + T_27_24 * wV_24 + V24U_27_24 * wtheta_24
-      + T_27_26 * wV_26 + V26U_27_26 * wtheta_26 + 2.0 * G_27_27 * wV_27 - sumVU_27 * wtheta_27
+      + T_27_26 * wV_26 + V26U_27_26 * wtheta_26 + twoG_27_27 * wV_27 - sumVU_27 * wtheta_27
       + T_27_29 * wV_29 + V29U_27_29 * wtheta_29;  // P_27
   J[5319] = 0.0;
   J[5320] = V29U_29_27 * wtheta_27 + T_29_27 * wV_29 - V29U_29_27 * wtheta_29;  // P_29
@@ -4736,7 +4998,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5341] = U_26_27 * wV_26 + V26T_26_27 * wtheta_26 - V26T_26_27 * wtheta_27;  // Q_26
   J[5342] = -V4T_27_4 * wtheta_4 - V6T_27_6 * wtheta_6 + U_27_20 * wV_20 - V20T_27_20 * wtheta_20
       + U_27_23 * wV_23 - V23T_27_23 * wtheta_23 + U_27_24 * wV_24 - V24T_27_24 * wtheta_24
-      + U_27_26 * wV_26 - V26T_27_26 * wtheta_26 - 2.0 * B_27_27 * wV_27 + sumVT_27 * wtheta_27
+      + U_27_26 * wV_26 - V26T_27_26 * wtheta_26 - twoB_27_27 * wV_27 + sumVT_27 * wtheta_27
       + U_27_29 * wV_29 - V29T_27_29 * wtheta_29;  // Q_27
   J[5343] = 0.0;
   J[5344] = -V29T_29_27 * wtheta_27 + U_29_27 * wV_29 + V29T_29_27 * wtheta_29;  // Q_29
@@ -4744,9 +5006,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   // -- second block, column theta_27 (J offsets 5346-5399) --
   powerflow::storeZeroPair(J + 5346);
   J[5348] = 0.0;
-  J[5349] = VVT_4_27 * wtheta_4 + V4U_4_27 * wV_27 - VVT_4_27 * wtheta_27;  // P_4
+  J[5349] = VVT_4_27 * wtheta_4 + V4U_4_27_wV_27 - VVT_4_27_wtheta_27;  // P_4
   J[5350] = 0.0;
-  J[5351] = VVT_6_27 * wtheta_6 + V6U_6_27 * wV_27 - VVT_6_27 * wtheta_27;  // P_6
+  J[5351] = VVT_6_27 * wtheta_6 + V6U_6_27_wV_27 - VVT_6_27_wtheta_27;  // P_6
   powerflow::storeZeroPair(J + 5352);
   powerflow::storeZeroPair(J + 5354);
   powerflow::storeZeroPair(J + 5356);
@@ -4754,23 +5016,22 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5360);
   powerflow::storeZeroPair(J + 5362);
   J[5364] = 0.0;
-  J[5365] = V27U_20_27 * wV_20 + VVT_20_27 * wtheta_20 + V20U_20_27 * wV_27
-      - VVT_20_27 * wtheta_27;  // P_20
+  J[5365] = V27U_20_27 * wV_20 + VVT_20_27 * wtheta_20 + V20U_20_27_wV_27 - VVT_20_27_wtheta_27;  // P_20
   powerflow::storeZeroPair(J + 5366);
-  J[5368] = V27U_23_27 * wV_23 + VVT_23_27 * wtheta_23 + V23U_23_27 * wV_27
-      - VVT_23_27 * wtheta_27;  // P_23
-  J[5369] = V27U_24_27 * wV_24 + VVT_24_27 * wtheta_24 + V24U_24_27 * wV_27
-      - VVT_24_27 * wtheta_27;  // P_24
+  J[5368] = V27U_23_27 * wV_23 + VVT_23_27 * wtheta_23 + V23U_23_27_wV_27 - VVT_23_27_wtheta_27;  // P_23
+  J[5369] = V27U_24_27 * wV_24 + VVT_24_27 * wtheta_24 + V24U_24_27_wV_27 - VVT_24_27_wtheta_27;  // P_24
   J[5370] = 0.0;
-  J[5371] = V27U_26_27 * wV_26 + VVT_26_27 * wtheta_26 + V26U_26_27 * wV_27
-      - VVT_26_27 * wtheta_27;  // P_26
-  J[5372] = VVT_27_4 * wtheta_4 + VVT_27_6 * wtheta_6 - V27U_27_20 * wV_20 + VVT_27_20 * wtheta_20
-      - V27U_27_23 * wV_23 + VVT_27_23 * wtheta_23 - V27U_27_24 * wV_24 + VVT_27_24 * wtheta_24
-      - V27U_27_26 * wV_26 + VVT_27_26 * wtheta_26 - sumVU_27 * wV_27 - sumVVT_27 * wtheta_27
-      - V27U_27_29 * wV_29 + VVT_27_29 * wtheta_29;  // P_27
+  J[5371] = V27U_26_27 * wV_26 + VVT_26_27 * wtheta_26 + V26U_26_27_wV_27 - VVT_26_27_wtheta_27;  // P_26
+  const double V27U_27_29_wV_29 = V27U_27_29 * wV_29;
+  const double VVT_27_29_wtheta_29 = VVT_27_29 * wtheta_29;
+  J[5372] = VVT_27_4_wtheta_4 + VVT_27_6_wtheta_6 - V27U_27_20_wV_20 + VVT_27_20_wtheta_20
+      - V27U_27_23_wV_23 + VVT_27_23_wtheta_23 - V27U_27_24_wV_24 + VVT_27_24_wtheta_24
+      - V27U_27_26_wV_26 + VVT_27_26_wtheta_26 - sumVU_27 * wV_27 - sumVVT_27 * wtheta_27
+      - V27U_27_29_wV_29 + VVT_27_29_wtheta_29;  // P_27
   J[5373] = 0.0;
-  J[5374] = V29U_29_27 * wV_27 - VVT_29_27 * wtheta_27 + V27U_29_27 * wV_29
-      + VVT_29_27 * wtheta_29;  // P_29
+  const double V29U_29_27_wV_27 = V29U_29_27 * wV_27;
+  const double VVT_29_27_wtheta_27 = VVT_29_27 * wtheta_27;
+  J[5374] = V29U_29_27_wV_27 - VVT_29_27_wtheta_27 + V27U_29_27 * wV_29 + VVT_29_27 * wtheta_29;  // P_29
   powerflow::storeZeroPair(J + 5375);
   powerflow::storeZeroPair(J + 5377);
   powerflow::storeZeroPair(J + 5379);
@@ -4778,23 +5039,22 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5383);
   powerflow::storeZeroPair(J + 5385);
   powerflow::storeZeroPair(J + 5387);
-  J[5389] = -V27T_20_27 * wV_20 + VVU_20_27 * wtheta_20 - V20T_20_27 * wV_27
-      - VVU_20_27 * wtheta_27;  // Q_20
+  J[5389] = -V27T_20_27 * wV_20 + VVU_20_27 * wtheta_20 - V20T_20_27_wV_27 - VVU_20_27_wtheta_27;  // Q_20
   powerflow::storeZeroPair(J + 5390);
-  J[5392] = -V27T_23_27 * wV_23 + VVU_23_27 * wtheta_23 - V23T_23_27 * wV_27
-      - VVU_23_27 * wtheta_27;  // Q_23
-  J[5393] = -V27T_24_27 * wV_24 + VVU_24_27 * wtheta_24 - V24T_24_27 * wV_27
-      - VVU_24_27 * wtheta_27;  // Q_24
+  J[5392] = -V27T_23_27 * wV_23 + VVU_23_27 * wtheta_23 - V23T_23_27_wV_27 - VVU_23_27_wtheta_27;  // Q_23
+  J[5393] = -V27T_24_27 * wV_24 + VVU_24_27 * wtheta_24 - V24T_24_27_wV_27 - VVU_24_27_wtheta_27;  // Q_24
   J[5394] = 0.0;
-  J[5395] = -V27T_26_27 * wV_26 + VVU_26_27 * wtheta_26 - V26T_26_27 * wV_27
-      - VVU_26_27 * wtheta_27;  // Q_26
-  J[5396] = VVU_27_4 * wtheta_4 + VVU_27_6 * wtheta_6 + V27T_27_20 * wV_20 + VVU_27_20 * wtheta_20
-      + V27T_27_23 * wV_23 + VVU_27_23 * wtheta_23 + V27T_27_24 * wV_24 + VVU_27_24 * wtheta_24
-      + V27T_27_26 * wV_26 + VVU_27_26 * wtheta_26 + sumVT_27 * wV_27 - sumVVU_27 * wtheta_27
-      + V27T_27_29 * wV_29 + VVU_27_29 * wtheta_29;  // Q_27
+  J[5395] = -V27T_26_27 * wV_26 + VVU_26_27 * wtheta_26 - V26T_26_27_wV_27 - VVU_26_27_wtheta_27;  // Q_26
+  const double V27T_27_29_wV_29 = V27T_27_29 * wV_29;
+  const double VVU_27_29_wtheta_29 = VVU_27_29 * wtheta_29;
+  J[5396] = VVU_27_4_wtheta_4 + VVU_27_6_wtheta_6 + V27T_27_20_wV_20 + VVU_27_20_wtheta_20
+      + V27T_27_23_wV_23 + VVU_27_23_wtheta_23 + V27T_27_24_wV_24 + VVU_27_24_wtheta_24
+      + V27T_27_26_wV_26 + VVU_27_26_wtheta_26 + sumVT_27 * wV_27 - sumVVU_27 * wtheta_27
+      + V27T_27_29_wV_29 + VVU_27_29_wtheta_29;  // Q_27
   J[5397] = 0.0;
-  J[5398] = -V29T_29_27 * wV_27 - VVU_29_27 * wtheta_27 - V27T_29_27 * wV_29
-      + VVU_29_27 * wtheta_29;  // Q_29
+  const double V29T_29_27_wV_27 = V29T_29_27 * wV_27;
+  const double VVU_29_27_wtheta_27 = VVU_29_27 * wtheta_27;
+  J[5398] = -V29T_29_27_wV_27 - VVU_29_27_wtheta_27 - V27T_29_27 * wV_29 + VVU_29_27 * wtheta_29;  // Q_29
   J[5399] = 0.0;
   // -- second block, column V_28 (J offsets 5400-5453) --
   powerflow::storeZeroPair(J + 5400);
@@ -4814,7 +5074,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5424] = T_25_28 * wV_25 - V25U_25_28 * wtheta_25 + V25U_25_28 * wtheta_28;  // P_25
   powerflow::storeZeroPair(J + 5425);
   J[5427] = T_28_8 * wV_8 + V8U_28_8 * wtheta_8 + T_28_20 * wV_20 + V20U_28_20 * wtheta_20
-      + T_28_25 * wV_25 + V25U_28_25 * wtheta_25 + 2.0 * G_28_28 * wV_28 - sumVU_28 * wtheta_28;  // P_28
+      + T_28_25 * wV_25 + V25U_28_25 * wtheta_25 + twoG_28_28 * wV_28 - sumVU_28 * wtheta_28;  // P_28
   powerflow::storeZeroPair(J + 5428);
   J[5430] = 0.0;
   J[5431] = U_8_28 * wV_8 + V8T_8_28 * wtheta_8 - V8T_8_28 * wtheta_28;  // Q_8
@@ -4830,7 +5090,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5448] = U_25_28 * wV_25 + V25T_25_28 * wtheta_25 - V25T_25_28 * wtheta_28;  // Q_25
   powerflow::storeZeroPair(J + 5449);
   J[5451] = U_28_8 * wV_8 - V8T_28_8 * wtheta_8 + U_28_20 * wV_20 - V20T_28_20 * wtheta_20
-      + U_28_25 * wV_25 - V25T_28_25 * wtheta_25 - 2.0 * B_28_28 * wV_28 + sumVT_28 * wtheta_28;  // Q_28
+      + U_28_25 * wV_25 - V25T_28_25 * wtheta_25 - twoB_28_28 * wV_28 + sumVT_28 * wtheta_28;  // Q_28
   powerflow::storeZeroPair(J + 5452);
   // -- second block, column theta_28 (J offsets 5454-5507) --
   powerflow::storeZeroPair(J + 5454);
@@ -4844,15 +5104,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5468);
   powerflow::storeZeroPair(J + 5470);
   J[5472] = 0.0;
-  J[5473] = V28U_20_28 * wV_20 + VVT_20_28 * wtheta_20 + V20U_20_28 * wV_28
-      - VVT_20_28 * wtheta_28;  // P_20
+  J[5473] = V28U_20_28 * wV_20 + VVT_20_28 * wtheta_20 + V20U_20_28_wV_28 - VVT_20_28_wtheta_28;  // P_20
   powerflow::storeZeroPair(J + 5474);
   powerflow::storeZeroPair(J + 5476);
-  J[5478] = V28U_25_28 * wV_25 + VVT_25_28 * wtheta_25 + V25U_25_28 * wV_28
-      - VVT_25_28 * wtheta_28;  // P_25
+  J[5478] = V28U_25_28 * wV_25 + VVT_25_28 * wtheta_25 + V25U_25_28_wV_28 - VVT_25_28_wtheta_28;  // P_25
   powerflow::storeZeroPair(J + 5479);
-  J[5481] = -V28U_28_8 * wV_8 + VVT_28_8 * wtheta_8 - V28U_28_20 * wV_20 + VVT_28_20 * wtheta_20
-      - V28U_28_25 * wV_25 + VVT_28_25 * wtheta_25 - sumVU_28 * wV_28 - sumVVT_28 * wtheta_28;  // P_28
+  J[5481] = -V28U_28_8_wV_8 + VVT_28_8_wtheta_8 - V28U_28_20_wV_20 + VVT_28_20_wtheta_20
+      - V28U_28_25_wV_25 + VVT_28_25_wtheta_25 - sumVU_28 * wV_28 - sumVVT_28 * wtheta_28;  // P_28
   powerflow::storeZeroPair(J + 5482);
   J[5484] = 0.0;
   J[5485] = -V28T_8_28 * wV_8 + VVU_8_28 * wtheta_8 - V8T_8_28 * wV_28 - VVU_8_28 * wtheta_28;  // Q_8
@@ -4862,15 +5120,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5492);
   powerflow::storeZeroPair(J + 5494);
   J[5496] = 0.0;
-  J[5497] = -V28T_20_28 * wV_20 + VVU_20_28 * wtheta_20 - V20T_20_28 * wV_28
-      - VVU_20_28 * wtheta_28;  // Q_20
+  J[5497] = -V28T_20_28 * wV_20 + VVU_20_28 * wtheta_20 - V20T_20_28_wV_28 - VVU_20_28_wtheta_28;  // Q_20
   powerflow::storeZeroPair(J + 5498);
   powerflow::storeZeroPair(J + 5500);
-  J[5502] = -V28T_25_28 * wV_25 + VVU_25_28 * wtheta_25 - V25T_25_28 * wV_28
-      - VVU_25_28 * wtheta_28;  // Q_25
+  J[5502] = -V28T_25_28 * wV_25 + VVU_25_28 * wtheta_25 - V25T_25_28_wV_28 - VVU_25_28_wtheta_28;  // Q_25
   powerflow::storeZeroPair(J + 5503);
-  J[5505] = V28T_28_8 * wV_8 + VVU_28_8 * wtheta_8 + V28T_28_20 * wV_20 + VVU_28_20 * wtheta_20
-      + V28T_28_25 * wV_25 + VVU_28_25 * wtheta_25 + sumVT_28 * wV_28 - sumVVU_28 * wtheta_28;  // Q_28
+  J[5505] = V28T_28_8_wV_8 + VVU_28_8_wtheta_8 + V28T_28_20_wV_20 + VVU_28_20_wtheta_20
+      + V28T_28_25_wV_25 + VVU_28_25_wtheta_25 + sumVT_28 * wV_28 - sumVVU_28 * wtheta_28;  // Q_28
   powerflow::storeZeroPair(J + 5506);
   // -- second block, column V_29 (J offsets 5508-5561) --
   powerflow::storeZeroPair(J + 5508);
@@ -4891,7 +5147,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5534] = T_27_29 * wV_27 - V27U_27_29 * wtheta_27 + V27U_27_29 * wtheta_29;  // P_27
   J[5535] = 0.0;
   J[5536] = V6U_29_6 * wtheta_6 + T_29_17 * wV_17 + V17U_29_17 * wtheta_17 + T_29_27 * wV_27
-      + V27U_29_27 * wtheta_27 + 2.0 * G_29_29 * wV_29 - sumVU_29 * wtheta_29 + T_29_30 * wV_30
+      + V27U_29_27 * wtheta_27 + twoG_29_29 * wV_29 - sumVU_29 * wtheta_29 + T_29_30 * wV_30
       + V30U_29_30 * wtheta_30;  // P_29
   J[5537] = V30U_30_29 * wtheta_29 + T_30_29 * wV_30 - V30U_30_29 * wtheta_30;  // P_30
   powerflow::storeZeroPair(J + 5538);
@@ -4908,54 +5164,56 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[5558] = U_27_29 * wV_27 + V27T_27_29 * wtheta_27 - V27T_27_29 * wtheta_29;  // Q_27
   J[5559] = 0.0;
   J[5560] = -V6T_29_6 * wtheta_6 + U_29_17 * wV_17 - V17T_29_17 * wtheta_17 + U_29_27 * wV_27
-      - V27T_29_27 * wtheta_27 - 2.0 * B_29_29 * wV_29 + sumVT_29 * wtheta_29 + U_29_30 * wV_30
+      - V27T_29_27 * wtheta_27 - twoB_29_29 * wV_29 + sumVT_29 * wtheta_29 + U_29_30 * wV_30
       - V30T_29_30 * wtheta_30;  // Q_29
   J[5561] = -V30T_30_29 * wtheta_29 + U_30_29 * wV_30 + V30T_30_29 * wtheta_30;  // Q_30
   // -- second block, column theta_29 (J offsets 5562-5615) --
   powerflow::storeZeroPair(J + 5562);
   powerflow::storeZeroPair(J + 5564);
   J[5566] = 0.0;
-  J[5567] = VVT_6_29 * wtheta_6 + V6U_6_29 * wV_29 - VVT_6_29 * wtheta_29;  // P_6
+  J[5567] = VVT_6_29 * wtheta_6 + V6U_6_29_wV_29 - VVT_6_29_wtheta_29;  // P_6
   powerflow::storeZeroPair(J + 5568);
   powerflow::storeZeroPair(J + 5570);
   powerflow::storeZeroPair(J + 5572);
   powerflow::storeZeroPair(J + 5574);
   powerflow::storeZeroPair(J + 5576);
-  J[5578] = V29U_17_29 * wV_17 + VVT_17_29 * wtheta_17 + V17U_17_29 * wV_29
-      - VVT_17_29 * wtheta_29;  // P_17
+  J[5578] = V29U_17_29 * wV_17 + VVT_17_29 * wtheta_17 + V17U_17_29_wV_29 - VVT_17_29_wtheta_29;  // P_17
   powerflow::storeZeroPair(J + 5579);
   powerflow::storeZeroPair(J + 5581);
   powerflow::storeZeroPair(J + 5583);
   powerflow::storeZeroPair(J + 5585);
   J[5587] = 0.0;
-  J[5588] = V29U_27_29 * wV_27 + VVT_27_29 * wtheta_27 + V27U_27_29 * wV_29
-      - VVT_27_29 * wtheta_29;  // P_27
+  J[5588] = V29U_27_29 * wV_27 + VVT_27_29 * wtheta_27 + V27U_27_29_wV_29 - VVT_27_29_wtheta_29;  // P_27
   J[5589] = 0.0;
-  J[5590] = VVT_29_6 * wtheta_6 - V29U_29_17 * wV_17 + VVT_29_17 * wtheta_17 - V29U_29_27 * wV_27
-      + VVT_29_27 * wtheta_27 - sumVU_29 * wV_29 - sumVVT_29 * wtheta_29 - V29U_29_30 * wV_30
-      + VVT_29_30 * wtheta_30;  // P_29
-  J[5591] = V30U_30_29 * wV_29 - VVT_30_29 * wtheta_29 + V29U_30_29 * wV_30
-      + VVT_30_29 * wtheta_30;  // P_30
+  const double V29U_29_30_wV_30 = V29U_29_30 * wV_30;
+  const double VVT_29_30_wtheta_30 = VVT_29_30 * wtheta_30;
+  J[5590] = VVT_29_6_wtheta_6 - V29U_29_17_wV_17 + VVT_29_17_wtheta_17 - V29U_29_27_wV_27
+      + VVT_29_27_wtheta_27 - sumVU_29 * wV_29 - sumVVT_29 * wtheta_29 - V29U_29_30_wV_30
+      + VVT_29_30_wtheta_30;  // P_29
+  const double V30U_30_29_wV_29 = V30U_30_29 * wV_29;
+  const double VVT_30_29_wtheta_29 = VVT_30_29 * wtheta_29;
+  J[5591] = V30U_30_29_wV_29 - VVT_30_29_wtheta_29 + V29U_30_29 * wV_30 + VVT_30_29 * wtheta_30;  // P_30
   powerflow::storeZeroPair(J + 5592);
   powerflow::storeZeroPair(J + 5594);
   powerflow::storeZeroPair(J + 5596);
   powerflow::storeZeroPair(J + 5598);
   powerflow::storeZeroPair(J + 5600);
-  J[5602] = -V29T_17_29 * wV_17 + VVU_17_29 * wtheta_17 - V17T_17_29 * wV_29
-      - VVU_17_29 * wtheta_29;  // Q_17
+  J[5602] = -V29T_17_29 * wV_17 + VVU_17_29 * wtheta_17 - V17T_17_29_wV_29 - VVU_17_29_wtheta_29;  // Q_17
   powerflow::storeZeroPair(J + 5603);
   powerflow::storeZeroPair(J + 5605);
   powerflow::storeZeroPair(J + 5607);
   powerflow::storeZeroPair(J + 5609);
   J[5611] = 0.0;
-  J[5612] = -V29T_27_29 * wV_27 + VVU_27_29 * wtheta_27 - V27T_27_29 * wV_29
-      - VVU_27_29 * wtheta_29;  // Q_27
+  J[5612] = -V29T_27_29 * wV_27 + VVU_27_29 * wtheta_27 - V27T_27_29_wV_29 - VVU_27_29_wtheta_29;  // Q_27
   J[5613] = 0.0;
-  J[5614] = VVU_29_6 * wtheta_6 + V29T_29_17 * wV_17 + VVU_29_17 * wtheta_17 + V29T_29_27 * wV_27
-      + VVU_29_27 * wtheta_27 + sumVT_29 * wV_29 - sumVVU_29 * wtheta_29 + V29T_29_30 * wV_30
-      + VVU_29_30 * wtheta_30;  // Q_29
-  J[5615] = -V30T_30_29 * wV_29 - VVU_30_29 * wtheta_29 - V29T_30_29 * wV_30
-      + VVU_30_29 * wtheta_30;  // Q_30
+  const double V29T_29_30_wV_30 = V29T_29_30 * wV_30;
+  const double VVU_29_30_wtheta_30 = VVU_29_30 * wtheta_30;
+  J[5614] = VVU_29_6_wtheta_6 + V29T_29_17_wV_17 + VVU_29_17_wtheta_17 + V29T_29_27_wV_27
+      + VVU_29_27_wtheta_27 + sumVT_29 * wV_29 - sumVVU_29 * wtheta_29 + V29T_29_30_wV_30
+      + VVU_29_30_wtheta_30;  // Q_29
+  const double V30T_30_29_wV_29 = V30T_30_29 * wV_29;
+  const double VVU_30_29_wtheta_29 = VVU_30_29 * wtheta_29;
+  J[5615] = -V30T_30_29_wV_29 - VVU_30_29_wtheta_29 - V29T_30_29 * wV_30 + VVU_30_29 * wtheta_30;  // Q_30
   // -- second block, column V_30 (J offsets 5616-5669) --
   const double V1U_1_30 = V_1 * U_1_30;
   J[5616] = V1U_1_30 * wtheta_30;  // P_1
@@ -4974,8 +5232,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5641);
   J[5643] = 0.0;
   J[5644] = T_29_30 * wV_29 - V29U_29_30 * wtheta_29 + V29U_29_30 * wtheta_30;  // P_29
-  J[5645] = T_30_29 * wV_29 + V29U_30_29 * wtheta_29 + 2.0 * G_30_30 * wV_30
-      - sumVU_30 * wtheta_30;  // P_30
+  J[5645] = T_30_29 * wV_29 + V29U_30_29 * wtheta_29 + twoG_30_30 * wV_30 - sumVU_30 * wtheta_30;  // P_30
   powerflow::storeZeroPair(J + 5646);
   powerflow::storeZeroPair(J + 5648);
   powerflow::storeZeroPair(J + 5650);
@@ -4988,8 +5245,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5664);
   powerflow::storeZeroPair(J + 5666);
   J[5668] = U_29_30 * wV_29 + V29T_29_30 * wtheta_29 - V29T_29_30 * wtheta_30;  // Q_29
-  J[5669] = U_30_29 * wV_29 - V29T_30_29 * wtheta_29 - 2.0 * B_30_30 * wV_30
-      + sumVT_30 * wtheta_30;  // Q_30
+  J[5669] = U_30_29 * wV_29 - V29T_30_29 * wtheta_29 - twoB_30_30 * wV_30 + sumVT_30 * wtheta_30;  // Q_30
   // -- second block, column theta_30 (J offsets 5670-5723) --
   J[5670] = V1U_1_30 * wV_30 - VVT_1_30 * wtheta_30;  // P_1
   powerflow::storeZeroPair(J + 5671);
@@ -5006,9 +5262,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5693);
   powerflow::storeZeroPair(J + 5695);
   J[5697] = 0.0;
-  J[5698] = V30U_29_30 * wV_29 + VVT_29_30 * wtheta_29 + V29U_29_30 * wV_30
-      - VVT_29_30 * wtheta_30;  // P_29
-  J[5699] = -V30U_30_29 * wV_29 + VVT_30_29 * wtheta_29 - sumVU_30 * wV_30 - sumVVT_30 * wtheta_30;  // P_30
+  J[5698] = V30U_29_30 * wV_29 + VVT_29_30 * wtheta_29 + V29U_29_30_wV_30 - VVT_29_30_wtheta_30;  // P_29
+  J[5699] = -V30U_30_29_wV_29 + VVT_30_29_wtheta_29 - sumVU_30 * wV_30 - sumVVT_30 * wtheta_30;  // P_30
   powerflow::storeZeroPair(J + 5700);
   powerflow::storeZeroPair(J + 5702);
   powerflow::storeZeroPair(J + 5704);
@@ -5020,9 +5275,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 5716);
   powerflow::storeZeroPair(J + 5718);
   powerflow::storeZeroPair(J + 5720);
-  J[5722] = -V30T_29_30 * wV_29 + VVU_29_30 * wtheta_29 - V29T_29_30 * wV_30
-      - VVU_29_30 * wtheta_30;  // Q_29
-  J[5723] = V30T_30_29 * wV_29 + VVU_30_29 * wtheta_29 + sumVT_30 * wV_30 - sumVVU_30 * wtheta_30;  // Q_30
+  J[5722] = -V30T_29_30 * wV_29 + VVU_29_30 * wtheta_29 - V29T_29_30_wV_30 - VVU_29_30_wtheta_30;  // Q_29
+  J[5723] = V30T_30_29_wV_29 + VVU_30_29_wtheta_29 + sumVT_30 * wV_30 - sumVVU_30 * wtheta_30;  // Q_30
 }
 
 }  // namespace pf30

@@ -194,6 +194,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double wV_14 = w[20];
   const double wtheta_14 = w[21];
   // -- MismatchVector: rows P_1..P_14, then Q_6..Q_14 --
+  const double VV_1_1 = V_1 * V_1;
   const double VV_1_2 = V_1 * V_2;
   const double c_2_1 = std::cos(theta_2);
   const double s_2_1 = std::sin(theta_2);
@@ -205,7 +206,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_1_7 = G_1_7 * c_7_1 - B_1_7 * s_7_1;
   const double VVT_1_7 = VV_1_7 * T_1_7;
   const double sumVVT_1 = VVT_1_2 + VVT_1_7;
-  F[0] = V_1 * V_1 * G_1_1 + sumVVT_1 - s[0];  // P_1
+  F[0] = VV_1_1 * G_1_1 + sumVVT_1 - s[0];  // P_1
+  const double VV_2_2 = V_2 * V_2;
   const double T_2_1 = G_2_1 * c_2_1 + B_2_1 * s_2_1;
   const double VVT_2_1 = VV_1_2 * T_2_1;
   const double VV_2_3 = V_2 * V_3;
@@ -227,7 +229,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_2_7 = G_2_7 * c_2_7 + B_2_7 * s_2_7;
   const double VVT_2_7 = VV_2_7 * T_2_7;
   const double sumVVT_2 = VVT_2_1 + VVT_2_3 + VVT_2_6 + VVT_2_7;
-  F[1] = V_2 * V_2 * G_2_2 + sumVVT_2 - s[1];  // P_2
+  F[1] = VV_2_2 * G_2_2 + sumVVT_2 - s[1];  // P_2
+  const double VV_3_3 = V_3 * V_3;
   const double T_3_2 = G_3_2 * c_3_2 + B_3_2 * s_3_2;
   const double VVT_3_2 = VV_2_3 * T_3_2;
   const double VV_3_6 = V_3 * V_6;
@@ -237,7 +240,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_3_6 = G_3_6 * c_3_6 + B_3_6 * s_3_6;
   const double VVT_3_6 = VV_3_6 * T_3_6;
   const double sumVVT_3 = VVT_3_2 + VVT_3_6;
-  F[2] = V_3 * V_3 * G_3_3 + sumVVT_3 - s[2];  // P_3
+  F[2] = VV_3_3 * G_3_3 + sumVVT_3 - s[2];  // P_3
+  const double VV_4_4 = V_4 * V_4;
   const double VV_4_7 = V_4 * V_7;
   const double theta_4_7 = theta_4 - theta_7;
   const double c_4_7 = std::cos(theta_4_7);
@@ -263,14 +267,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_4_13 = G_4_13 * c_4_13 + B_4_13 * s_4_13;
   const double VVT_4_13 = VV_4_13 * T_4_13;
   const double sumVVT_4 = VVT_4_7 + VVT_4_11 + VVT_4_12 + VVT_4_13;
-  F[3] = V_4 * V_4 * G_4_4 + sumVVT_4 - s[3];  // P_4
+  F[3] = VV_4_4 * G_4_4 + sumVVT_4 - s[3];  // P_4
+  const double VV_5_5 = V_5 * V_5;
   const double VV_5_8 = V_5 * V_8;
   const double theta_8_5 = theta_8 - theta_5;
   const double c_8_5 = std::cos(theta_8_5);
   const double s_8_5 = std::sin(theta_8_5);
   const double T_5_8 = G_5_8 * c_8_5 - B_5_8 * s_8_5;
   const double VVT_5_8 = VV_5_8 * T_5_8;
-  F[4] = V_5 * V_5 * G_5_5 + VVT_5_8 - s[4];  // P_5
+  F[4] = VV_5_5 * G_5_5 + VVT_5_8 - s[4];  // P_5
+  const double VV_6_6 = V_6 * V_6;
   const double T_6_2 = G_6_2 * c_2_6 - B_6_2 * s_2_6;
   const double VVT_6_2 = VV_2_6 * T_6_2;
   const double T_6_3 = G_6_3 * c_3_6 - B_6_3 * s_3_6;
@@ -294,7 +300,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_6_9 = G_6_9 * c_9_6 - B_6_9 * s_9_6;
   const double VVT_6_9 = VV_6_9 * T_6_9;
   const double sumVVT_6 = VVT_6_2 + VVT_6_3 + VVT_6_7 + VVT_6_8 + VVT_6_9;
-  F[5] = V_6 * V_6 * G_6_6 + sumVVT_6 - s[5];  // P_6
+  F[5] = VV_6_6 * G_6_6 + sumVVT_6 - s[5];  // P_6
+  const double VV_7_7 = V_7 * V_7;
   const double T_7_1 = G_7_1 * c_7_1 + B_7_1 * s_7_1;
   const double VVT_7_1 = VV_1_7 * T_7_1;
   const double T_7_2 = G_7_2 * c_2_7 - B_7_2 * s_2_7;
@@ -304,7 +311,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_7_6 = G_7_6 * c_7_6 + B_7_6 * s_7_6;
   const double VVT_7_6 = VV_6_7 * T_7_6;
   const double sumVVT_7 = VVT_7_1 + VVT_7_2 + VVT_7_4 + VVT_7_6;
-  F[6] = V_7 * V_7 * G_7_7 + sumVVT_7 - s[6];  // P_7
+  F[6] = VV_7_7 * G_7_7 + sumVVT_7 - s[6];  // P_7
+  const double VV_8_8 = V_8 * V_8;
   const double T_8_5 = G_8_5 * c_8_5 + B_8_5 * s_8_5;
   const double VVT_8_5 = VV_5_8 * T_8_5;
   const double T_8_6 = G_8_6 * c_8_6 + B_8_6 * s_8_6;
@@ -316,7 +324,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_8_9 = G_8_9 * c_9_8 - B_8_9 * s_9_8;
   const double VVT_8_9 = VV_8_9 * T_8_9;
   const double sumVVT_8 = VVT_8_5 + VVT_8_6 + VVT_8_9;
-  F[7] = V_8 * V_8 * G_8_8 + sumVVT_8 - s[7];  // P_8
+  F[7] = VV_8_8 * G_8_8 + sumVVT_8 - s[7];  // P_8
+  const double VV_9_9 = V_9 * V_9;
   const double T_9_6 = G_9_6 * c_9_6 + B_9_6 * s_9_6;
   const double VVT_9_6 = VV_6_9 * T_9_6;
   const double T_9_8 = G_9_8 * c_9_8 + B_9_8 * s_9_8;
@@ -334,7 +343,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_9_14 = G_9_14 * c_14_9 - B_9_14 * s_14_9;
   const double VVT_9_14 = VV_9_14 * T_9_14;
   const double sumVVT_9 = VVT_9_6 + VVT_9_8 + VVT_9_10 + VVT_9_14;
-  F[8] = V_9 * V_9 * G_9_9 + sumVVT_9 - s[8];  // P_9
+  F[8] = VV_9_9 * G_9_9 + sumVVT_9 - s[8];  // P_9
+  const double VV_10_10 = V_10 * V_10;
   const double T_10_9 = G_10_9 * c_10_9 + B_10_9 * s_10_9;
   const double VVT_10_9 = VV_9_10 * T_10_9;
   const double VV_10_11 = V_10 * V_11;
@@ -344,13 +354,15 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_10_11 = G_10_11 * c_11_10 - B_10_11 * s_11_10;
   const double VVT_10_11 = VV_10_11 * T_10_11;
   const double sumVVT_10 = VVT_10_9 + VVT_10_11;
-  F[9] = V_10 * V_10 * G_10_10 + sumVVT_10 - s[9];  // P_10
+  F[9] = VV_10_10 * G_10_10 + sumVVT_10 - s[9];  // P_10
+  const double VV_11_11 = V_11 * V_11;
   const double T_11_4 = G_11_4 * c_4_11 - B_11_4 * s_4_11;
   const double VVT_11_4 = VV_4_11 * T_11_4;
   const double T_11_10 = G_11_10 * c_11_10 + B_11_10 * s_11_10;
   const double VVT_11_10 = VV_10_11 * T_11_10;
   const double sumVVT_11 = VVT_11_4 + VVT_11_10;
-  F[10] = V_11 * V_11 * G_11_11 + sumVVT_11 - s[10];  // P_11
+  F[10] = VV_11_11 * G_11_11 + sumVVT_11 - s[10];  // P_11
+  const double VV_12_12 = V_12 * V_12;
   const double T_12_4 = G_12_4 * c_4_12 - B_12_4 * s_4_12;
   const double VVT_12_4 = VV_4_12 * T_12_4;
   const double VV_12_13 = V_12 * V_13;
@@ -360,7 +372,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_12_13 = G_12_13 * c_13_12 - B_12_13 * s_13_12;
   const double VVT_12_13 = VV_12_13 * T_12_13;
   const double sumVVT_12 = VVT_12_4 + VVT_12_13;
-  F[11] = V_12 * V_12 * G_12_12 + sumVVT_12 - s[11];  // P_12
+  F[11] = VV_12_12 * G_12_12 + sumVVT_12 - s[11];  // P_12
+  const double VV_13_13 = V_13 * V_13;
   const double T_13_4 = G_13_4 * c_4_13 - B_13_4 * s_4_13;
   const double VVT_13_4 = VV_4_13 * T_13_4;
   const double T_13_12 = G_13_12 * c_13_12 + B_13_12 * s_13_12;
@@ -372,13 +385,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_13_14 = G_13_14 * c_14_13 - B_13_14 * s_14_13;
   const double VVT_13_14 = VV_13_14 * T_13_14;
   const double sumVVT_13 = VVT_13_4 + VVT_13_12 + VVT_13_14;
-  F[12] = V_13 * V_13 * G_13_13 + sumVVT_13 - s[12];  // P_13
+  F[12] = VV_13_13 * G_13_13 + sumVVT_13 - s[12];  // P_13
+  const double VV_14_14 = V_14 * V_14;
   const double T_14_9 = G_14_9 * c_14_9 + B_14_9 * s_14_9;
   const double VVT_14_9 = VV_9_14 * T_14_9;
   const double T_14_13 = G_14_13 * c_14_13 + B_14_13 * s_14_13;
   const double VVT_14_13 = VV_13_14 * T_14_13;
   const double sumVVT_14 = VVT_14_9 + VVT_14_13;
-  F[13] = V_14 * V_14 * G_14_14 + sumVVT_14 - s[13];  // P_14
+  F[13] = VV_14_14 * G_14_14 + sumVVT_14 - s[13];  // P_14
   const double U_6_2 = -G_6_2 * s_2_6 - B_6_2 * c_2_6;
   const double VVU_6_2 = VV_2_6 * U_6_2;
   const double U_6_3 = -G_6_3 * s_3_6 - B_6_3 * c_3_6;
@@ -390,7 +404,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_6_9 = -G_6_9 * s_9_6 - B_6_9 * c_9_6;
   const double VVU_6_9 = VV_6_9 * U_6_9;
   const double sumVVU_6 = VVU_6_2 + VVU_6_3 + VVU_6_7 + VVU_6_8 + VVU_6_9;
-  F[14] = -V_6 * V_6 * B_6_6 + sumVVU_6 - s[14];  // Q_6
+  F[14] = -VV_6_6 * B_6_6 + sumVVU_6 - s[14];  // Q_6
   const double U_7_1 = G_7_1 * s_7_1 - B_7_1 * c_7_1;
   const double VVU_7_1 = VV_1_7 * U_7_1;
   const double U_7_2 = -G_7_2 * s_2_7 - B_7_2 * c_2_7;
@@ -400,7 +414,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_7_6 = G_7_6 * s_7_6 - B_7_6 * c_7_6;
   const double VVU_7_6 = VV_6_7 * U_7_6;
   const double sumVVU_7 = VVU_7_1 + VVU_7_2 + VVU_7_4 + VVU_7_6;
-  F[15] = -V_7 * V_7 * B_7_7 + sumVVU_7 - s[15];  // Q_7
+  F[15] = -VV_7_7 * B_7_7 + sumVVU_7 - s[15];  // Q_7
   const double U_8_5 = G_8_5 * s_8_5 - B_8_5 * c_8_5;
   const double VVU_8_5 = VV_5_8 * U_8_5;
   const double U_8_6 = G_8_6 * s_8_6 - B_8_6 * c_8_6;
@@ -408,7 +422,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_8_9 = -G_8_9 * s_9_8 - B_8_9 * c_9_8;
   const double VVU_8_9 = VV_8_9 * U_8_9;
   const double sumVVU_8 = VVU_8_5 + VVU_8_6 + VVU_8_9;
-  F[16] = -V_8 * V_8 * B_8_8 + sumVVU_8 - s[16];  // Q_8
+  F[16] = -VV_8_8 * B_8_8 + sumVVU_8 - s[16];  // Q_8
   const double U_9_6 = G_9_6 * s_9_6 - B_9_6 * c_9_6;
   const double VVU_9_6 = VV_6_9 * U_9_6;
   const double U_9_8 = G_9_8 * s_9_8 - B_9_8 * c_9_8;
@@ -418,25 +432,25 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_9_14 = -G_9_14 * s_14_9 - B_9_14 * c_14_9;
   const double VVU_9_14 = VV_9_14 * U_9_14;
   const double sumVVU_9 = VVU_9_6 + VVU_9_8 + VVU_9_10 + VVU_9_14;
-  F[17] = -V_9 * V_9 * B_9_9 + sumVVU_9 - s[17];  // Q_9
+  F[17] = -VV_9_9 * B_9_9 + sumVVU_9 - s[17];  // Q_9
   const double U_10_9 = G_10_9 * s_10_9 - B_10_9 * c_10_9;
   const double VVU_10_9 = VV_9_10 * U_10_9;
   const double U_10_11 = -G_10_11 * s_11_10 - B_10_11 * c_11_10;
   const double VVU_10_11 = VV_10_11 * U_10_11;
   const double sumVVU_10 = VVU_10_9 + VVU_10_11;
-  F[18] = -V_10 * V_10 * B_10_10 + sumVVU_10 - s[18];  // Q_10
+  F[18] = -VV_10_10 * B_10_10 + sumVVU_10 - s[18];  // Q_10
   const double U_11_4 = -G_11_4 * s_4_11 - B_11_4 * c_4_11;
   const double VVU_11_4 = VV_4_11 * U_11_4;
   const double U_11_10 = G_11_10 * s_11_10 - B_11_10 * c_11_10;
   const double VVU_11_10 = VV_10_11 * U_11_10;
   const double sumVVU_11 = VVU_11_4 + VVU_11_10;
-  F[19] = -V_11 * V_11 * B_11_11 + sumVVU_11 - s[19];  // Q_11
+  F[19] = -VV_11_11 * B_11_11 + sumVVU_11 - s[19];  // Q_11
   const double U_12_4 = -G_12_4 * s_4_12 - B_12_4 * c_4_12;
   const double VVU_12_4 = VV_4_12 * U_12_4;
   const double U_12_13 = -G_12_13 * s_13_12 - B_12_13 * c_13_12;
   const double VVU_12_13 = VV_12_13 * U_12_13;
   const double sumVVU_12 = VVU_12_4 + VVU_12_13;
-  F[20] = -V_12 * V_12 * B_12_12 + sumVVU_12 - s[20];  // Q_12
+  F[20] = -VV_12_12 * B_12_12 + sumVVU_12 - s[20];  // Q_12
   const double U_13_4 = -G_13_4 * s_4_13 - B_13_4 * c_4_13;
   const double VVU_13_4 = VV_4_13 * U_13_4;
   const double U_13_12 = G_13_12 * s_13_12 - B_13_12 * c_13_12;
@@ -444,13 +458,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_13_14 = -G_13_14 * s_14_13 - B_13_14 * c_14_13;
   const double VVU_13_14 = VV_13_14 * U_13_14;
   const double sumVVU_13 = VVU_13_4 + VVU_13_12 + VVU_13_14;
-  F[21] = -V_13 * V_13 * B_13_13 + sumVVU_13 - s[21];  // Q_13
+  F[21] = -VV_13_13 * B_13_13 + sumVVU_13 - s[21];  // Q_13
   const double U_14_9 = G_14_9 * s_14_9 - B_14_9 * c_14_9;
   const double VVU_14_9 = VV_9_14 * U_14_9;
   const double U_14_13 = G_14_13 * s_14_13 - B_14_13 * c_14_13;
   const double VVU_14_13 = VV_13_14 * U_14_13;
   const double sumVVU_14 = VVU_14_9 + VVU_14_13;
-  F[22] = -V_14 * V_14 * B_14_14 + sumVVU_14 - s[22];  // Q_14
+  F[22] = -VV_14_14 * B_14_14 + sumVVU_14 - s[22];  // Q_14
   // -- first block, column theta_2 (J offsets 0-22) --
   const double U_1_2 = -G_1_2 * s_2_1 - B_1_2 * c_2_1;
   const double VVU_1_2 = VV_1_2 * U_1_2;
@@ -550,13 +564,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V3T_3_6 = V_3 * T_3_6;
   J[94] = V3T_3_6;  // P_3
   powerflow::storeZeroPair(J + 95);
+  const double twoG_6_6 = 2.0 * G_6_6;
   const double V2T_6_2 = V_2 * T_6_2;
   const double V3T_6_3 = V_3 * T_6_3;
   const double V7T_6_7 = V_7 * T_6_7;
   const double V8T_6_8 = V_8 * T_6_8;
   const double V9T_6_9 = V_9 * T_6_9;
   const double sumVT_6 = V2T_6_2 + V3T_6_3 + V7T_6_7 + V8T_6_8 + V9T_6_9;
-  J[97] = 2.0 * V_6 * G_6_6 + sumVT_6;  // P_6
+  J[97] = twoG_6_6 * V_6 + sumVT_6;  // P_6
   const double V7T_7_6 = V_7 * T_7_6;
   J[98] = V7T_7_6;  // P_7
   const double V8T_8_6 = V_8 * T_8_6;
@@ -566,13 +581,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 101);
   powerflow::storeZeroPair(J + 103);
   J[105] = 0.0;
+  const double twoB_6_6 = 2.0 * B_6_6;
   const double V2U_6_2 = V_2 * U_6_2;
   const double V3U_6_3 = V_3 * U_6_3;
   const double V7U_6_7 = V_7 * U_6_7;
   const double V8U_6_8 = V_8 * U_6_8;
   const double V9U_6_9 = V_9 * U_6_9;
   const double sumVU_6 = V2U_6_2 + V3U_6_3 + V7U_6_7 + V8U_6_8 + V9U_6_9;
-  J[106] = -2.0 * V_6 * B_6_6 + sumVU_6;  // Q_6
+  J[106] = -twoB_6_6 * V_6 + sumVU_6;  // Q_6
   const double V7U_7_6 = V_7 * U_7_6;
   J[107] = V7U_7_6;  // Q_7
   const double V8U_8_6 = V_8 * U_8_6;
@@ -612,24 +628,26 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[142] = 0.0;
   const double V6T_6_7 = V_6 * T_6_7;
   J[143] = V6T_6_7;  // P_6
+  const double twoG_7_7 = 2.0 * G_7_7;
   const double V1T_7_1 = V_1 * T_7_1;
   const double V2T_7_2 = V_2 * T_7_2;
   const double V4T_7_4 = V_4 * T_7_4;
   const double V6T_7_6 = V_6 * T_7_6;
   const double sumVT_7 = V1T_7_1 + V2T_7_2 + V4T_7_4 + V6T_7_6;
-  J[144] = 2.0 * V_7 * G_7_7 + sumVT_7;  // P_7
+  J[144] = twoG_7_7 * V_7 + sumVT_7;  // P_7
   powerflow::storeZeroPair(J + 145);
   powerflow::storeZeroPair(J + 147);
   powerflow::storeZeroPair(J + 149);
   J[151] = 0.0;
   const double V6U_6_7 = V_6 * U_6_7;
   J[152] = V6U_6_7;  // Q_6
+  const double twoB_7_7 = 2.0 * B_7_7;
   const double V1U_7_1 = V_1 * U_7_1;
   const double V2U_7_2 = V_2 * U_7_2;
   const double V4U_7_4 = V_4 * U_7_4;
   const double V6U_7_6 = V_6 * U_7_6;
   const double sumVU_7 = V1U_7_1 + V2U_7_2 + V4U_7_4 + V6U_7_6;
-  J[153] = -2.0 * V_7 * B_7_7 + sumVU_7;  // Q_7
+  J[153] = -twoB_7_7 * V_7 + sumVU_7;  // Q_7
   powerflow::storeZeroPair(J + 154);
   powerflow::storeZeroPair(J + 156);
   powerflow::storeZeroPair(J + 158);
@@ -662,11 +680,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V6T_6_8 = V_6 * T_6_8;
   J[189] = V6T_6_8;  // P_6
   J[190] = 0.0;
+  const double twoG_8_8 = 2.0 * G_8_8;
   const double V5T_8_5 = V_5 * T_8_5;
   const double V6T_8_6 = V_6 * T_8_6;
   const double V9T_8_9 = V_9 * T_8_9;
   const double sumVT_8 = V5T_8_5 + V6T_8_6 + V9T_8_9;
-  J[191] = 2.0 * V_8 * G_8_8 + sumVT_8;  // P_8
+  J[191] = twoG_8_8 * V_8 + sumVT_8;  // P_8
   const double V9T_9_8 = V_9 * T_9_8;
   J[192] = V9T_9_8;  // P_9
   powerflow::storeZeroPair(J + 193);
@@ -675,11 +694,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V6U_6_8 = V_6 * U_6_8;
   J[198] = V6U_6_8;  // Q_6
   J[199] = 0.0;
+  const double twoB_8_8 = 2.0 * B_8_8;
   const double V5U_8_5 = V_5 * U_8_5;
   const double V6U_8_6 = V_6 * U_8_6;
   const double V9U_8_9 = V_9 * U_8_9;
   const double sumVU_8 = V5U_8_5 + V6U_8_6 + V9U_8_9;
-  J[200] = -2.0 * V_8 * B_8_8 + sumVU_8;  // Q_8
+  J[200] = -twoB_8_8 * V_8 + sumVU_8;  // Q_8
   const double V9U_9_8 = V_9 * U_9_8;
   J[201] = V9U_9_8;  // Q_9
   powerflow::storeZeroPair(J + 202);
@@ -712,12 +732,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[236] = 0.0;
   const double V8T_8_9 = V_8 * T_8_9;
   J[237] = V8T_8_9;  // P_8
+  const double twoG_9_9 = 2.0 * G_9_9;
   const double V6T_9_6 = V_6 * T_9_6;
   const double V8T_9_8 = V_8 * T_9_8;
   const double V10T_9_10 = V_10 * T_9_10;
   const double V14T_9_14 = V_14 * T_9_14;
   const double sumVT_9 = V6T_9_6 + V8T_9_8 + V10T_9_10 + V14T_9_14;
-  J[238] = 2.0 * V_9 * G_9_9 + sumVT_9;  // P_9
+  J[238] = twoG_9_9 * V_9 + sumVT_9;  // P_9
   const double V10T_10_9 = V_10 * T_10_9;
   J[239] = V10T_10_9;  // P_10
   powerflow::storeZeroPair(J + 240);
@@ -729,12 +750,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[245] = 0.0;
   const double V8U_8_9 = V_8 * U_8_9;
   J[246] = V8U_8_9;  // Q_8
+  const double twoB_9_9 = 2.0 * B_9_9;
   const double V6U_9_6 = V_6 * U_9_6;
   const double V8U_9_8 = V_8 * U_9_8;
   const double V10U_9_10 = V_10 * U_9_10;
   const double V14U_9_14 = V_14 * U_9_14;
   const double sumVU_9 = V6U_9_6 + V8U_9_8 + V10U_9_10 + V14U_9_14;
-  J[247] = -2.0 * V_9 * B_9_9 + sumVU_9;  // Q_9
+  J[247] = -twoB_9_9 * V_9 + sumVU_9;  // Q_9
   const double V10U_10_9 = V_10 * U_10_9;
   J[248] = V10U_10_9;  // Q_10
   powerflow::storeZeroPair(J + 249);
@@ -768,10 +790,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 282);
   const double V9T_9_10 = V_9 * T_9_10;
   J[284] = V9T_9_10;  // P_9
+  const double twoG_10_10 = 2.0 * G_10_10;
   const double V9T_10_9 = V_9 * T_10_9;
   const double V11T_10_11 = V_11 * T_10_11;
   const double sumVT_10 = V9T_10_9 + V11T_10_11;
-  J[285] = 2.0 * V_10 * G_10_10 + sumVT_10;  // P_10
+  J[285] = twoG_10_10 * V_10 + sumVT_10;  // P_10
   const double V11T_11_10 = V_11 * T_11_10;
   J[286] = V11T_11_10;  // P_11
   powerflow::storeZeroPair(J + 287);
@@ -779,10 +802,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 291);
   const double V9U_9_10 = V_9 * U_9_10;
   J[293] = V9U_9_10;  // Q_9
+  const double twoB_10_10 = 2.0 * B_10_10;
   const double V9U_10_9 = V_9 * U_10_9;
   const double V11U_10_11 = V_11 * U_10_11;
   const double sumVU_10 = V9U_10_9 + V11U_10_11;
-  J[294] = -2.0 * V_10 * B_10_10 + sumVU_10;  // Q_10
+  J[294] = -twoB_10_10 * V_10 + sumVU_10;  // Q_10
   const double V11U_11_10 = V_11 * U_11_10;
   J[295] = V11U_11_10;  // Q_11
   powerflow::storeZeroPair(J + 296);
@@ -813,20 +837,22 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[330] = 0.0;
   const double V10T_10_11 = V_10 * T_10_11;
   J[331] = V10T_10_11;  // P_10
+  const double twoG_11_11 = 2.0 * G_11_11;
   const double V4T_11_4 = V_4 * T_11_4;
   const double V10T_11_10 = V_10 * T_11_10;
   const double sumVT_11 = V4T_11_4 + V10T_11_10;
-  J[332] = 2.0 * V_11 * G_11_11 + sumVT_11;  // P_11
+  J[332] = twoG_11_11 * V_11 + sumVT_11;  // P_11
   powerflow::storeZeroPair(J + 333);
   powerflow::storeZeroPair(J + 335);
   powerflow::storeZeroPair(J + 337);
   J[339] = 0.0;
   const double V10U_10_11 = V_10 * U_10_11;
   J[340] = V10U_10_11;  // Q_10
+  const double twoB_11_11 = 2.0 * B_11_11;
   const double V4U_11_4 = V_4 * U_11_4;
   const double V10U_11_10 = V_10 * U_11_10;
   const double sumVU_11 = V4U_11_4 + V10U_11_10;
-  J[341] = -2.0 * V_11 * B_11_11 + sumVU_11;  // Q_11
+  J[341] = -twoB_11_11 * V_11 + sumVU_11;  // Q_11
   powerflow::storeZeroPair(J + 342);
   J[344] = 0.0;
   // -- first block, column theta_11 (J offsets 345-367) --
@@ -855,20 +881,22 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 374);
   powerflow::storeZeroPair(J + 376);
   J[378] = 0.0;
+  const double twoG_12_12 = 2.0 * G_12_12;
   const double V4T_12_4 = V_4 * T_12_4;
   const double V13T_12_13 = V_13 * T_12_13;
   const double sumVT_12 = V4T_12_4 + V13T_12_13;
-  J[379] = 2.0 * V_12 * G_12_12 + sumVT_12;  // P_12
+  J[379] = twoG_12_12 * V_12 + sumVT_12;  // P_12
   const double V13T_13_12 = V_13 * T_13_12;
   J[380] = V13T_13_12;  // P_13
   powerflow::storeZeroPair(J + 381);
   powerflow::storeZeroPair(J + 383);
   powerflow::storeZeroPair(J + 385);
   J[387] = 0.0;
+  const double twoB_12_12 = 2.0 * B_12_12;
   const double V4U_12_4 = V_4 * U_12_4;
   const double V13U_12_13 = V_13 * U_12_13;
   const double sumVU_12 = V4U_12_4 + V13U_12_13;
-  J[388] = -2.0 * V_12 * B_12_12 + sumVU_12;  // Q_12
+  J[388] = -twoB_12_12 * V_12 + sumVU_12;  // Q_12
   const double V13U_13_12 = V_13 * U_13_12;
   J[389] = V13U_13_12;  // Q_13
   J[390] = 0.0;
@@ -900,11 +928,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[424] = 0.0;
   const double V12T_12_13 = V_12 * T_12_13;
   J[425] = V12T_12_13;  // P_12
+  const double twoG_13_13 = 2.0 * G_13_13;
   const double V4T_13_4 = V_4 * T_13_4;
   const double V12T_13_12 = V_12 * T_13_12;
   const double V14T_13_14 = V_14 * T_13_14;
   const double sumVT_13 = V4T_13_4 + V12T_13_12 + V14T_13_14;
-  J[426] = 2.0 * V_13 * G_13_13 + sumVT_13;  // P_13
+  J[426] = twoG_13_13 * V_13 + sumVT_13;  // P_13
   const double V14T_14_13 = V_14 * T_14_13;
   J[427] = V14T_14_13;  // P_14
   powerflow::storeZeroPair(J + 428);
@@ -912,11 +941,12 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 432);
   const double V12U_12_13 = V_12 * U_12_13;
   J[434] = V12U_12_13;  // Q_12
+  const double twoB_13_13 = 2.0 * B_13_13;
   const double V4U_13_4 = V_4 * U_13_4;
   const double V12U_13_12 = V_12 * U_13_12;
   const double V14U_13_14 = V_14 * U_13_14;
   const double sumVU_13 = V4U_13_4 + V12U_13_12 + V14U_13_14;
-  J[435] = -2.0 * V_13 * B_13_13 + sumVU_13;  // Q_13
+  J[435] = -twoB_13_13 * V_13 + sumVU_13;  // Q_13
   const double V14U_14_13 = V_14 * U_14_13;
   J[436] = V14U_14_13;  // Q_14
   // -- first block, column theta_13 (J offsets 437-459) --
@@ -947,10 +977,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[471] = 0.0;
   const double V13T_13_14 = V_13 * T_13_14;
   J[472] = V13T_13_14;  // P_13
+  const double twoG_14_14 = 2.0 * G_14_14;
   const double V9T_14_9 = V_9 * T_14_9;
   const double V13T_14_13 = V_13 * T_14_13;
   const double sumVT_14 = V9T_14_9 + V13T_14_13;
-  J[473] = 2.0 * V_14 * G_14_14 + sumVT_14;  // P_14
+  J[473] = twoG_14_14 * V_14 + sumVT_14;  // P_14
   powerflow::storeZeroPair(J + 474);
   J[476] = 0.0;
   const double V9U_9_14 = V_9 * U_9_14;
@@ -959,10 +990,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[480] = 0.0;
   const double V13U_13_14 = V_13 * U_13_14;
   J[481] = V13U_13_14;  // Q_13
+  const double twoB_14_14 = 2.0 * B_14_14;
   const double V9U_14_9 = V_9 * U_14_9;
   const double V13U_14_13 = V_13 * U_14_13;
   const double sumVU_14 = V9U_14_9 + V13U_14_13;
-  J[482] = -2.0 * V_14 * B_14_14 + sumVU_14;  // Q_14
+  J[482] = -twoB_14_14 * V_14 + sumVU_14;  // Q_14
   // -- first block, column theta_14 (J offsets 483-505) --
   powerflow::storeZeroPair(J + 483);
   powerflow::storeZeroPair(J + 485);
@@ -982,36 +1014,50 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[505] = sumVVT_14;  // Q_14
   // -- second block, column theta_2 (J offsets 506-528) --
   J[506] = -VVT_1_2 * wtheta_2;  // P_1
+  const double VVT_2_3_wtheta_3 = VVT_2_3 * wtheta_3;
   const double V2U_2_6 = V_2 * U_2_6;
+  const double V2U_2_6_wV_6 = V2U_2_6 * wV_6;
+  const double VVT_2_6_wtheta_6 = VVT_2_6 * wtheta_6;
   const double V2U_2_7 = V_2 * U_2_7;
-  J[507] = -sumVVT_2 * wtheta_2 + VVT_2_3 * wtheta_3 - V2U_2_6 * wV_6 + VVT_2_6 * wtheta_6
-      - V2U_2_7 * wV_7 + VVT_2_7 * wtheta_7;  // P_2
-  J[508] = -VVT_3_2 * wtheta_2 + VVT_3_2 * wtheta_3;  // P_3
+  const double V2U_2_7_wV_7 = V2U_2_7 * wV_7;
+  const double VVT_2_7_wtheta_7 = VVT_2_7 * wtheta_7;
+  J[507] = -sumVVT_2 * wtheta_2 + VVT_2_3_wtheta_3 - V2U_2_6_wV_6 + VVT_2_6_wtheta_6
+      - V2U_2_7_wV_7 + VVT_2_7_wtheta_7;  // P_2
+  const double VVT_3_2_wtheta_2 = VVT_3_2 * wtheta_2;
+  J[508] = -VVT_3_2_wtheta_2 + VVT_3_2 * wtheta_3;  // P_3
   powerflow::storeZeroPair(J + 509);
-  J[511] = J[14] * wtheta_2 + V2U_6_2 * wV_6 - J[14] * wtheta_6;  // P_6
-  J[512] = J[15] * wtheta_2 + V2U_7_2 * wV_7 - J[15] * wtheta_7;  // P_7
+  const double J14_wtheta_2 = J[14] * wtheta_2;
+  J[511] = J14_wtheta_2 + V2U_6_2 * wV_6 - J[14] * wtheta_6;  // P_6
+  const double J15_wtheta_2 = J[15] * wtheta_2;
+  J[512] = J15_wtheta_2 + V2U_7_2 * wV_7 - J[15] * wtheta_7;  // P_7
   powerflow::storeZeroPair(J + 513);
   powerflow::storeZeroPair(J + 515);
   powerflow::storeZeroPair(J + 517);
   J[519] = 0.0;
-  J[520] = -J[5] * wtheta_2 - V2T_6_2 * wV_6 + J[5] * wtheta_6;  // Q_6
-  J[521] = -J[6] * wtheta_2 - V2T_7_2 * wV_7 + J[6] * wtheta_7;  // Q_7
+  const double J5_wtheta_2 = J[5] * wtheta_2;
+  J[520] = -J5_wtheta_2 - V2T_6_2 * wV_6 + J[5] * wtheta_6;  // Q_6
+  const double J6_wtheta_2 = J[6] * wtheta_2;
+  J[521] = -J6_wtheta_2 - V2T_7_2 * wV_7 + J[6] * wtheta_7;  // Q_7
   powerflow::storeZeroPair(J + 522);
   powerflow::storeZeroPair(J + 524);
   powerflow::storeZeroPair(J + 526);
   J[528] = 0.0;
   // -- second block, column theta_3 (J offsets 529-551) --
   J[529] = 0.0;
-  J[530] = VVT_2_3 * wtheta_2 - VVT_2_3 * wtheta_3;  // P_2
+  J[530] = VVT_2_3 * wtheta_2 - VVT_2_3_wtheta_3;  // P_2
   const double V3U_3_6 = V_3 * U_3_6;
-  J[531] = VVT_3_2 * wtheta_2 - sumVVT_3 * wtheta_3 - V3U_3_6 * wV_6 + VVT_3_6 * wtheta_6;  // P_3
+  const double V3U_3_6_wV_6 = V3U_3_6 * wV_6;
+  const double VVT_3_6_wtheta_6 = VVT_3_6 * wtheta_6;
+  J[531] = VVT_3_2_wtheta_2 - sumVVT_3 * wtheta_3 - V3U_3_6_wV_6 + VVT_3_6_wtheta_6;  // P_3
   powerflow::storeZeroPair(J + 532);
-  J[534] = J[37] * wtheta_3 + V3U_6_3 * wV_6 - J[37] * wtheta_6;  // P_6
+  const double J37_wtheta_3 = J[37] * wtheta_3;
+  J[534] = J37_wtheta_3 + V3U_6_3 * wV_6 - J[37] * wtheta_6;  // P_6
   powerflow::storeZeroPair(J + 535);
   powerflow::storeZeroPair(J + 537);
   powerflow::storeZeroPair(J + 539);
   powerflow::storeZeroPair(J + 541);
-  J[543] = -J[28] * wtheta_3 - V3T_6_3 * wV_6 + J[28] * wtheta_6;  // Q_6
+  const double J28_wtheta_3 = J[28] * wtheta_3;
+  J[543] = -J28_wtheta_3 - V3T_6_3 * wV_6 + J[28] * wtheta_6;  // Q_6
   powerflow::storeZeroPair(J + 544);
   powerflow::storeZeroPair(J + 546);
   powerflow::storeZeroPair(J + 548);
@@ -1020,39 +1066,60 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 552);
   J[554] = 0.0;
   const double V4U_4_7 = V_4 * U_4_7;
+  const double V4U_4_7_wV_7 = V4U_4_7 * wV_7;
+  const double VVT_4_7_wtheta_7 = VVT_4_7 * wtheta_7;
   const double V4U_4_11 = V_4 * U_4_11;
+  const double V4U_4_11_wV_11 = V4U_4_11 * wV_11;
+  const double VVT_4_11_wtheta_11 = VVT_4_11 * wtheta_11;
   const double V4U_4_12 = V_4 * U_4_12;
+  const double V4U_4_12_wV_12 = V4U_4_12 * wV_12;
+  const double VVT_4_12_wtheta_12 = VVT_4_12 * wtheta_12;
   const double V4U_4_13 = V_4 * U_4_13;
-  J[555] = -sumVVT_4 * wtheta_4 - V4U_4_7 * wV_7 + VVT_4_7 * wtheta_7 - V4U_4_11 * wV_11
-      + VVT_4_11 * wtheta_11 - V4U_4_12 * wV_12 + VVT_4_12 * wtheta_12 - V4U_4_13 * wV_13
-      + VVT_4_13 * wtheta_13;  // P_4
+  const double V4U_4_13_wV_13 = V4U_4_13 * wV_13;
+  const double VVT_4_13_wtheta_13 = VVT_4_13 * wtheta_13;
+  J[555] = -sumVVT_4 * wtheta_4 - V4U_4_7_wV_7 + VVT_4_7_wtheta_7 - V4U_4_11_wV_11
+      + VVT_4_11_wtheta_11 - V4U_4_12_wV_12 + VVT_4_12_wtheta_12 - V4U_4_13_wV_13
+      + VVT_4_13_wtheta_13;  // P_4
   powerflow::storeZeroPair(J + 556);
-  J[558] = J[61] * wtheta_4 + V4U_7_4 * wV_7 - J[61] * wtheta_7;  // P_7
+  const double J61_wtheta_4 = J[61] * wtheta_4;
+  J[558] = J61_wtheta_4 + V4U_7_4 * wV_7 - J[61] * wtheta_7;  // P_7
   powerflow::storeZeroPair(J + 559);
   J[561] = 0.0;
-  J[562] = J[65] * wtheta_4 + V4U_11_4 * wV_11 - J[65] * wtheta_11;  // P_11
-  J[563] = J[66] * wtheta_4 + V4U_12_4 * wV_12 - J[66] * wtheta_12;  // P_12
-  J[564] = J[67] * wtheta_4 + V4U_13_4 * wV_13 - J[67] * wtheta_13;  // P_13
+  const double J65_wtheta_4 = J[65] * wtheta_4;
+  J[562] = J65_wtheta_4 + V4U_11_4 * wV_11 - J[65] * wtheta_11;  // P_11
+  const double J66_wtheta_4 = J[66] * wtheta_4;
+  J[563] = J66_wtheta_4 + V4U_12_4 * wV_12 - J[66] * wtheta_12;  // P_12
+  const double J67_wtheta_4 = J[67] * wtheta_4;
+  J[564] = J67_wtheta_4 + V4U_13_4 * wV_13 - J[67] * wtheta_13;  // P_13
   powerflow::storeZeroPair(J + 565);
-  J[567] = -J[52] * wtheta_4 - V4T_7_4 * wV_7 + J[52] * wtheta_7;  // Q_7
+  const double J52_wtheta_4 = J[52] * wtheta_4;
+  J[567] = -J52_wtheta_4 - V4T_7_4 * wV_7 + J[52] * wtheta_7;  // Q_7
   powerflow::storeZeroPair(J + 568);
   J[570] = 0.0;
-  J[571] = -J[56] * wtheta_4 - V4T_11_4 * wV_11 + J[56] * wtheta_11;  // Q_11
-  J[572] = -J[57] * wtheta_4 - V4T_12_4 * wV_12 + J[57] * wtheta_12;  // Q_12
-  J[573] = -J[58] * wtheta_4 - V4T_13_4 * wV_13 + J[58] * wtheta_13;  // Q_13
+  const double J56_wtheta_4 = J[56] * wtheta_4;
+  J[571] = -J56_wtheta_4 - V4T_11_4 * wV_11 + J[56] * wtheta_11;  // Q_11
+  const double J57_wtheta_4 = J[57] * wtheta_4;
+  J[572] = -J57_wtheta_4 - V4T_12_4 * wV_12 + J[57] * wtheta_12;  // Q_12
+  const double J58_wtheta_4 = J[58] * wtheta_4;
+  J[573] = -J58_wtheta_4 - V4T_13_4 * wV_13 + J[58] * wtheta_13;  // Q_13
   J[574] = 0.0;
   // -- second block, column theta_5 (J offsets 575-597) --
   powerflow::storeZeroPair(J + 575);
   powerflow::storeZeroPair(J + 577);
+  const double VVT_5_8_wtheta_5 = VVT_5_8 * wtheta_5;
   const double V5U_5_8 = V_5 * U_5_8;
-  J[579] = -VVT_5_8 * wtheta_5 - V5U_5_8 * wV_8 + VVT_5_8 * wtheta_8;  // P_5
+  const double V5U_5_8_wV_8 = V5U_5_8 * wV_8;
+  const double VVT_5_8_wtheta_8 = VVT_5_8 * wtheta_8;
+  J[579] = -VVT_5_8_wtheta_5 - V5U_5_8_wV_8 + VVT_5_8_wtheta_8;  // P_5
   powerflow::storeZeroPair(J + 580);
-  J[582] = J[85] * wtheta_5 + V5U_8_5 * wV_8 - J[85] * wtheta_8;  // P_8
+  const double J85_wtheta_5 = J[85] * wtheta_5;
+  J[582] = J85_wtheta_5 + V5U_8_5 * wV_8 - J[85] * wtheta_8;  // P_8
   powerflow::storeZeroPair(J + 583);
   powerflow::storeZeroPair(J + 585);
   powerflow::storeZeroPair(J + 587);
   powerflow::storeZeroPair(J + 589);
-  J[591] = -J[76] * wtheta_5 - V5T_8_5 * wV_8 + J[76] * wtheta_8;  // Q_8
+  const double J76_wtheta_5 = J[76] * wtheta_5;
+  J[591] = -J76_wtheta_5 - V5T_8_5 * wV_8 + J[76] * wtheta_8;  // Q_8
   powerflow::storeZeroPair(J + 592);
   powerflow::storeZeroPair(J + 594);
   powerflow::storeZeroPair(J + 596);
@@ -1061,7 +1128,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[599] = -V2U_2_6 * wtheta_2 + V2U_2_6 * wtheta_6;  // P_2
   J[600] = -V3U_3_6 * wtheta_3 + V3U_3_6 * wtheta_6;  // P_3
   powerflow::storeZeroPair(J + 601);
-  J[603] = V2U_6_2 * wtheta_2 + V3U_6_3 * wtheta_3 + 2.0 * G_6_6 * wV_6 - sumVU_6 * wtheta_6
+  J[603] = V2U_6_2 * wtheta_2 + V3U_6_3 * wtheta_3 + twoG_6_6 * wV_6 - sumVU_6 * wtheta_6
       + T_6_7 * wV_7 + V7U_6_7 * wtheta_7 + T_6_8 * wV_8 + V8U_6_8 * wtheta_8 + T_6_9 * wV_9
       + V9U_6_9 * wtheta_9;  // P_6
   J[604] = J[107] * wtheta_6 + T_7_6 * wV_7 - J[107] * wtheta_7;  // P_7
@@ -1070,7 +1137,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 607);
   powerflow::storeZeroPair(J + 609);
   J[611] = 0.0;
-  J[612] = -V2T_6_2 * wtheta_2 - V3T_6_3 * wtheta_3 - 2.0 * B_6_6 * wV_6 + sumVT_6 * wtheta_6
+  J[612] = -V2T_6_2 * wtheta_2 - V3T_6_3 * wtheta_3 - twoB_6_6 * wV_6 + sumVT_6 * wtheta_6
       + U_6_7 * wV_7 - V7T_6_7 * wtheta_7 + U_6_8 * wV_8 - V8T_6_8 * wtheta_8 + U_6_9 * wV_9
       - V9T_6_9 * wtheta_9;  // Q_6
   J[613] = -J[98] * wtheta_6 + U_7_6 * wV_7 + J[98] * wtheta_7;  // Q_7
@@ -1081,23 +1148,46 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[620] = 0.0;
   // -- second block, column theta_6 (J offsets 621-643) --
   J[621] = 0.0;
-  J[622] = VVT_2_6 * wtheta_2 + V2U_2_6 * wV_6 - VVT_2_6 * wtheta_6;  // P_2
-  J[623] = VVT_3_6 * wtheta_3 + V3U_3_6 * wV_6 - VVT_3_6 * wtheta_6;  // P_3
+  J[622] = VVT_2_6 * wtheta_2 + V2U_2_6_wV_6 - VVT_2_6_wtheta_6;  // P_2
+  J[623] = VVT_3_6 * wtheta_3 + V3U_3_6_wV_6 - VVT_3_6_wtheta_6;  // P_3
   powerflow::storeZeroPair(J + 624);
-  J[626] = -J[14] * wtheta_2 - J[37] * wtheta_3 - sumVU_6 * wV_6 - J[129] * wtheta_6
-      - J[152] * wV_7 - J[175] * wtheta_7 - J[198] * wV_8 - J[221] * wtheta_8 - J[244] * wV_9
-      - J[267] * wtheta_9;  // P_6
-  J[627] = J[107] * wV_6 + J[130] * wtheta_6 + V6U_7_6 * wV_7 - J[130] * wtheta_7;  // P_7
-  J[628] = J[108] * wV_6 + J[131] * wtheta_6 + V6U_8_6 * wV_8 - J[131] * wtheta_8;  // P_8
-  J[629] = J[109] * wV_6 + J[132] * wtheta_6 + V6U_9_6 * wV_9 - J[132] * wtheta_9;  // P_9
+  const double J152_wV_7 = J[152] * wV_7;
+  const double J175_wtheta_7 = J[175] * wtheta_7;
+  const double J198_wV_8 = J[198] * wV_8;
+  const double J221_wtheta_8 = J[221] * wtheta_8;
+  const double J244_wV_9 = J[244] * wV_9;
+  const double J267_wtheta_9 = J[267] * wtheta_9;
+  J[626] = -J14_wtheta_2 - J37_wtheta_3 - sumVU_6 * wV_6 - J[129] * wtheta_6 - J152_wV_7
+      - J175_wtheta_7 - J198_wV_8 - J221_wtheta_8 - J244_wV_9 - J267_wtheta_9;  // P_6
+  const double J107_wV_6 = J[107] * wV_6;
+  const double J130_wtheta_6 = J[130] * wtheta_6;
+  J[627] = J107_wV_6 + J130_wtheta_6 + V6U_7_6 * wV_7 - J[130] * wtheta_7;  // P_7
+  const double J108_wV_6 = J[108] * wV_6;
+  const double J131_wtheta_6 = J[131] * wtheta_6;
+  J[628] = J108_wV_6 + J131_wtheta_6 + V6U_8_6 * wV_8 - J[131] * wtheta_8;  // P_8
+  const double J109_wV_6 = J[109] * wV_6;
+  const double J132_wtheta_6 = J[132] * wtheta_6;
+  J[629] = J109_wV_6 + J132_wtheta_6 + V6U_9_6 * wV_9 - J[132] * wtheta_9;  // P_9
   powerflow::storeZeroPair(J + 630);
   powerflow::storeZeroPair(J + 632);
   J[634] = 0.0;
-  J[635] = J[5] * wtheta_2 + J[28] * wtheta_3 + sumVT_6 * wV_6 + J[120] * wtheta_6 + J[143] * wV_7
-      + J[166] * wtheta_7 + J[189] * wV_8 + J[212] * wtheta_8 + J[235] * wV_9 + J[258] * wtheta_9;  // Q_6
-  J[636] = -J[98] * wV_6 - J[121] * wtheta_6 - V6T_7_6 * wV_7 + J[121] * wtheta_7;  // Q_7
-  J[637] = -J[99] * wV_6 - J[122] * wtheta_6 - V6T_8_6 * wV_8 + J[122] * wtheta_8;  // Q_8
-  J[638] = -J[100] * wV_6 - J[123] * wtheta_6 - V6T_9_6 * wV_9 + J[123] * wtheta_9;  // Q_9
+  const double J143_wV_7 = J[143] * wV_7;
+  const double J166_wtheta_7 = J[166] * wtheta_7;
+  const double J189_wV_8 = J[189] * wV_8;
+  const double J212_wtheta_8 = J[212] * wtheta_8;
+  const double J235_wV_9 = J[235] * wV_9;
+  const double J258_wtheta_9 = J[258] * wtheta_9;
+  J[635] = J5_wtheta_2 + J28_wtheta_3 + sumVT_6 * wV_6 + J[120] * wtheta_6 + J143_wV_7
+      + J166_wtheta_7 + J189_wV_8 + J212_wtheta_8 + J235_wV_9 + J258_wtheta_9;  // Q_6
+  const double J98_wV_6 = J[98] * wV_6;
+  const double J121_wtheta_6 = J[121] * wtheta_6;
+  J[636] = -J98_wV_6 - J121_wtheta_6 - V6T_7_6 * wV_7 + J[121] * wtheta_7;  // Q_7
+  const double J99_wV_6 = J[99] * wV_6;
+  const double J122_wtheta_6 = J[122] * wtheta_6;
+  J[637] = -J99_wV_6 - J122_wtheta_6 - V6T_8_6 * wV_8 + J[122] * wtheta_8;  // Q_8
+  const double J100_wV_6 = J[100] * wV_6;
+  const double J123_wtheta_6 = J[123] * wtheta_6;
+  J[638] = -J100_wV_6 - J123_wtheta_6 - V6T_9_6 * wV_9 + J[123] * wtheta_9;  // Q_9
   powerflow::storeZeroPair(J + 639);
   powerflow::storeZeroPair(J + 641);
   J[643] = 0.0;
@@ -1110,33 +1200,33 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[648] = 0.0;
   J[649] = T_6_7 * wV_6 - J[152] * wtheta_6 + J[152] * wtheta_7;  // P_6
   J[650] = V2U_7_2 * wtheta_2 + V4U_7_4 * wtheta_4 + T_7_6 * wV_6 + V6U_7_6 * wtheta_6
-      + 2.0 * G_7_7 * wV_7 - sumVU_7 * wtheta_7;  // P_7
+      + twoG_7_7 * wV_7 - sumVU_7 * wtheta_7;  // P_7
   powerflow::storeZeroPair(J + 651);
   powerflow::storeZeroPair(J + 653);
   powerflow::storeZeroPair(J + 655);
   J[657] = 0.0;
   J[658] = U_6_7 * wV_6 + J[143] * wtheta_6 - J[143] * wtheta_7;  // Q_6
   J[659] = -V2T_7_2 * wtheta_2 - V4T_7_4 * wtheta_4 + U_7_6 * wV_6 - V6T_7_6 * wtheta_6
-      - 2.0 * B_7_7 * wV_7 + sumVT_7 * wtheta_7;  // Q_7
+      - twoB_7_7 * wV_7 + sumVT_7 * wtheta_7;  // Q_7
   powerflow::storeZeroPair(J + 660);
   powerflow::storeZeroPair(J + 662);
   powerflow::storeZeroPair(J + 664);
   J[666] = 0.0;
   // -- second block, column theta_7 (J offsets 667-689) --
   J[667] = V1U_1_7 * wV_7 - VVT_1_7 * wtheta_7;  // P_1
-  J[668] = VVT_2_7 * wtheta_2 + V2U_2_7 * wV_7 - VVT_2_7 * wtheta_7;  // P_2
+  J[668] = VVT_2_7 * wtheta_2 + V2U_2_7_wV_7 - VVT_2_7_wtheta_7;  // P_2
   J[669] = 0.0;
-  J[670] = VVT_4_7 * wtheta_4 + V4U_4_7 * wV_7 - VVT_4_7 * wtheta_7;  // P_4
+  J[670] = VVT_4_7 * wtheta_4 + V4U_4_7_wV_7 - VVT_4_7_wtheta_7;  // P_4
   J[671] = 0.0;
-  J[672] = V7U_6_7 * wV_6 - J[175] * wtheta_6 + J[152] * wV_7 + J[175] * wtheta_7;  // P_6
-  J[673] = -J[15] * wtheta_2 - J[61] * wtheta_4 - J[107] * wV_6 - J[130] * wtheta_6
-      - sumVU_7 * wV_7 - J[176] * wtheta_7;  // P_7
+  J[672] = V7U_6_7 * wV_6 - J[175] * wtheta_6 + J152_wV_7 + J175_wtheta_7;  // P_6
+  J[673] = -J15_wtheta_2 - J61_wtheta_4 - J107_wV_6 - J130_wtheta_6 - sumVU_7 * wV_7
+      - J[176] * wtheta_7;  // P_7
   powerflow::storeZeroPair(J + 674);
   powerflow::storeZeroPair(J + 676);
   powerflow::storeZeroPair(J + 678);
   J[680] = 0.0;
-  J[681] = -V7T_6_7 * wV_6 + J[166] * wtheta_6 - J[143] * wV_7 - J[166] * wtheta_7;  // Q_6
-  J[682] = J[6] * wtheta_2 + J[52] * wtheta_4 + J[98] * wV_6 + J[121] * wtheta_6 + sumVT_7 * wV_7
+  J[681] = -V7T_6_7 * wV_6 + J[166] * wtheta_6 - J143_wV_7 - J166_wtheta_7;  // Q_6
+  J[682] = J6_wtheta_2 + J52_wtheta_4 + J98_wV_6 + J121_wtheta_6 + sumVT_7 * wV_7
       + J[167] * wtheta_7;  // Q_7
   powerflow::storeZeroPair(J + 683);
   powerflow::storeZeroPair(J + 685);
@@ -1148,7 +1238,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[694] = -V5U_5_8 * wtheta_5 + V5U_5_8 * wtheta_8;  // P_5
   J[695] = T_6_8 * wV_6 - J[198] * wtheta_6 + J[198] * wtheta_8;  // P_6
   J[696] = 0.0;
-  J[697] = V5U_8_5 * wtheta_5 + T_8_6 * wV_6 + V6U_8_6 * wtheta_6 + 2.0 * G_8_8 * wV_8
+  J[697] = V5U_8_5 * wtheta_5 + T_8_6 * wV_6 + V6U_8_6 * wtheta_6 + twoG_8_8 * wV_8
       - sumVU_8 * wtheta_8 + T_8_9 * wV_9 + V9U_8_9 * wtheta_9;  // P_8
   J[698] = J[201] * wtheta_8 + T_9_8 * wV_9 - J[201] * wtheta_9;  // P_9
   powerflow::storeZeroPair(J + 699);
@@ -1156,7 +1246,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[703] = 0.0;
   J[704] = U_6_8 * wV_6 + J[189] * wtheta_6 - J[189] * wtheta_8;  // Q_6
   J[705] = 0.0;
-  J[706] = -V5T_8_5 * wtheta_5 + U_8_6 * wV_6 - V6T_8_6 * wtheta_6 - 2.0 * B_8_8 * wV_8
+  J[706] = -V5T_8_5 * wtheta_5 + U_8_6 * wV_6 - V6T_8_6 * wtheta_6 - twoB_8_8 * wV_8
       + sumVT_8 * wtheta_8 + U_8_9 * wV_9 - V9T_8_9 * wtheta_9;  // Q_8
   J[707] = -J[192] * wtheta_8 + U_9_8 * wV_9 + J[192] * wtheta_9;  // Q_9
   powerflow::storeZeroPair(J + 708);
@@ -1165,20 +1255,28 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   // -- second block, column theta_8 (J offsets 713-735) --
   powerflow::storeZeroPair(J + 713);
   powerflow::storeZeroPair(J + 715);
-  J[717] = VVT_5_8 * wtheta_5 + V5U_5_8 * wV_8 - VVT_5_8 * wtheta_8;  // P_5
-  J[718] = V8U_6_8 * wV_6 - J[221] * wtheta_6 + J[198] * wV_8 + J[221] * wtheta_8;  // P_6
+  J[717] = VVT_5_8_wtheta_5 + V5U_5_8_wV_8 - VVT_5_8_wtheta_8;  // P_5
+  J[718] = V8U_6_8 * wV_6 - J[221] * wtheta_6 + J198_wV_8 + J221_wtheta_8;  // P_6
   J[719] = 0.0;
-  J[720] = -J[85] * wtheta_5 - J[108] * wV_6 - J[131] * wtheta_6 - sumVU_8 * wV_8
-      - J[223] * wtheta_8 - J[246] * wV_9 - J[269] * wtheta_9;  // P_8
-  J[721] = J[201] * wV_8 + J[224] * wtheta_8 + V8U_9_8 * wV_9 - J[224] * wtheta_9;  // P_9
+  const double J246_wV_9 = J[246] * wV_9;
+  const double J269_wtheta_9 = J[269] * wtheta_9;
+  J[720] = -J85_wtheta_5 - J108_wV_6 - J131_wtheta_6 - sumVU_8 * wV_8 - J[223] * wtheta_8
+      - J246_wV_9 - J269_wtheta_9;  // P_8
+  const double J201_wV_8 = J[201] * wV_8;
+  const double J224_wtheta_8 = J[224] * wtheta_8;
+  J[721] = J201_wV_8 + J224_wtheta_8 + V8U_9_8 * wV_9 - J[224] * wtheta_9;  // P_9
   powerflow::storeZeroPair(J + 722);
   powerflow::storeZeroPair(J + 724);
   J[726] = 0.0;
-  J[727] = -V8T_6_8 * wV_6 + J[212] * wtheta_6 - J[189] * wV_8 - J[212] * wtheta_8;  // Q_6
+  J[727] = -V8T_6_8 * wV_6 + J[212] * wtheta_6 - J189_wV_8 - J212_wtheta_8;  // Q_6
   J[728] = 0.0;
-  J[729] = J[76] * wtheta_5 + J[99] * wV_6 + J[122] * wtheta_6 + sumVT_8 * wV_8
-      + J[214] * wtheta_8 + J[237] * wV_9 + J[260] * wtheta_9;  // Q_8
-  J[730] = -J[192] * wV_8 - J[215] * wtheta_8 - V8T_9_8 * wV_9 + J[215] * wtheta_9;  // Q_9
+  const double J237_wV_9 = J[237] * wV_9;
+  const double J260_wtheta_9 = J[260] * wtheta_9;
+  J[729] = J76_wtheta_5 + J99_wV_6 + J122_wtheta_6 + sumVT_8 * wV_8 + J[214] * wtheta_8
+      + J237_wV_9 + J260_wtheta_9;  // Q_8
+  const double J192_wV_8 = J[192] * wV_8;
+  const double J215_wtheta_8 = J[215] * wtheta_8;
+  J[730] = -J192_wV_8 - J215_wtheta_8 - V8T_9_8 * wV_9 + J[215] * wtheta_9;  // Q_9
   powerflow::storeZeroPair(J + 731);
   powerflow::storeZeroPair(J + 733);
   J[735] = 0.0;
@@ -1189,9 +1287,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[741] = T_6_9 * wV_6 - J[244] * wtheta_6 + J[244] * wtheta_9;  // P_6
   J[742] = 0.0;
   J[743] = T_8_9 * wV_8 - J[246] * wtheta_8 + J[246] * wtheta_9;  // P_8
-  J[744] = T_9_6 * wV_6 + V6U_9_6 * wtheta_6 + T_9_8 * wV_8 + V8U_9_8 * wtheta_8
-      + 2.0 * G_9_9 * wV_9 - sumVU_9 * wtheta_9 + T_9_10 * wV_10 + V10U_9_10 * wtheta_10
-      + T_9_14 * wV_14 + V14U_9_14 * wtheta_14;  // P_9
+  J[744] = T_9_6 * wV_6 + V6U_9_6 * wtheta_6 + T_9_8 * wV_8 + V8U_9_8 * wtheta_8 + twoG_9_9 * wV_9
+      - sumVU_9 * wtheta_9 + T_9_10 * wV_10 + V10U_9_10 * wtheta_10 + T_9_14 * wV_14
+      + V14U_9_14 * wtheta_14;  // P_9
   J[745] = J[248] * wtheta_9 + T_10_9 * wV_10 - J[248] * wtheta_10;  // P_10
   powerflow::storeZeroPair(J + 746);
   J[748] = 0.0;
@@ -1199,9 +1297,9 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[750] = U_6_9 * wV_6 + J[235] * wtheta_6 - J[235] * wtheta_9;  // Q_6
   J[751] = 0.0;
   J[752] = U_8_9 * wV_8 + J[237] * wtheta_8 - J[237] * wtheta_9;  // Q_8
-  J[753] = U_9_6 * wV_6 - V6T_9_6 * wtheta_6 + U_9_8 * wV_8 - V8T_9_8 * wtheta_8
-      - 2.0 * B_9_9 * wV_9 + sumVT_9 * wtheta_9 + U_9_10 * wV_10 - V10T_9_10 * wtheta_10
-      + U_9_14 * wV_14 - V14T_9_14 * wtheta_14;  // Q_9
+  J[753] = U_9_6 * wV_6 - V6T_9_6 * wtheta_6 + U_9_8 * wV_8 - V8T_9_8 * wtheta_8 - twoB_9_9 * wV_9
+      + sumVT_9 * wtheta_9 + U_9_10 * wV_10 - V10T_9_10 * wtheta_10 + U_9_14 * wV_14
+      - V14T_9_14 * wtheta_14;  // Q_9
   J[754] = -J[239] * wtheta_9 + U_10_9 * wV_10 + J[239] * wtheta_10;  // Q_10
   powerflow::storeZeroPair(J + 755);
   J[757] = 0.0;
@@ -1210,40 +1308,54 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 759);
   powerflow::storeZeroPair(J + 761);
   J[763] = 0.0;
-  J[764] = V9U_6_9 * wV_6 - J[267] * wtheta_6 + J[244] * wV_9 + J[267] * wtheta_9;  // P_6
+  J[764] = V9U_6_9 * wV_6 - J[267] * wtheta_6 + J244_wV_9 + J267_wtheta_9;  // P_6
   J[765] = 0.0;
-  J[766] = V9U_8_9 * wV_8 - J[269] * wtheta_8 + J[246] * wV_9 + J[269] * wtheta_9;  // P_8
-  J[767] = -J[109] * wV_6 - J[132] * wtheta_6 - J[201] * wV_8 - J[224] * wtheta_8 - sumVU_9 * wV_9
-      - J[270] * wtheta_9 - J[293] * wV_10 - J[316] * wtheta_10 - J[477] * wV_14
-      - J[500] * wtheta_14;  // P_9
-  J[768] = J[248] * wV_9 + J[271] * wtheta_9 + V9U_10_9 * wV_10 - J[271] * wtheta_10;  // P_10
+  J[766] = V9U_8_9 * wV_8 - J[269] * wtheta_8 + J246_wV_9 + J269_wtheta_9;  // P_8
+  const double J293_wV_10 = J[293] * wV_10;
+  const double J316_wtheta_10 = J[316] * wtheta_10;
+  const double J477_wV_14 = J[477] * wV_14;
+  const double J500_wtheta_14 = J[500] * wtheta_14;
+  J[767] = -J109_wV_6 - J132_wtheta_6 - J201_wV_8 - J224_wtheta_8 - sumVU_9 * wV_9
+      - J[270] * wtheta_9 - J293_wV_10 - J316_wtheta_10 - J477_wV_14 - J500_wtheta_14;  // P_9
+  const double J248_wV_9 = J[248] * wV_9;
+  const double J271_wtheta_9 = J[271] * wtheta_9;
+  J[768] = J248_wV_9 + J271_wtheta_9 + V9U_10_9 * wV_10 - J[271] * wtheta_10;  // P_10
   powerflow::storeZeroPair(J + 769);
   J[771] = 0.0;
-  J[772] = J[252] * wV_9 + J[275] * wtheta_9 + V9U_14_9 * wV_14 - J[275] * wtheta_14;  // P_14
-  J[773] = -V9T_6_9 * wV_6 + J[258] * wtheta_6 - J[235] * wV_9 - J[258] * wtheta_9;  // Q_6
+  const double J252_wV_9 = J[252] * wV_9;
+  const double J275_wtheta_9 = J[275] * wtheta_9;
+  J[772] = J252_wV_9 + J275_wtheta_9 + V9U_14_9 * wV_14 - J[275] * wtheta_14;  // P_14
+  J[773] = -V9T_6_9 * wV_6 + J[258] * wtheta_6 - J235_wV_9 - J258_wtheta_9;  // Q_6
   J[774] = 0.0;
-  J[775] = -V9T_8_9 * wV_8 + J[260] * wtheta_8 - J[237] * wV_9 - J[260] * wtheta_9;  // Q_8
-  J[776] = J[100] * wV_6 + J[123] * wtheta_6 + J[192] * wV_8 + J[215] * wtheta_8 + sumVT_9 * wV_9
-      + J[261] * wtheta_9 + J[284] * wV_10 + J[307] * wtheta_10 + J[468] * wV_14
-      + J[491] * wtheta_14;  // Q_9
-  J[777] = -J[239] * wV_9 - J[262] * wtheta_9 - V9T_10_9 * wV_10 + J[262] * wtheta_10;  // Q_10
+  J[775] = -V9T_8_9 * wV_8 + J[260] * wtheta_8 - J237_wV_9 - J260_wtheta_9;  // Q_8
+  const double J284_wV_10 = J[284] * wV_10;
+  const double J307_wtheta_10 = J[307] * wtheta_10;
+  const double J468_wV_14 = J[468] * wV_14;
+  const double J491_wtheta_14 = J[491] * wtheta_14;
+  J[776] = J100_wV_6 + J123_wtheta_6 + J192_wV_8 + J215_wtheta_8 + sumVT_9 * wV_9
+      + J[261] * wtheta_9 + J284_wV_10 + J307_wtheta_10 + J468_wV_14 + J491_wtheta_14;  // Q_9
+  const double J239_wV_9 = J[239] * wV_9;
+  const double J262_wtheta_9 = J[262] * wtheta_9;
+  J[777] = -J239_wV_9 - J262_wtheta_9 - V9T_10_9 * wV_10 + J[262] * wtheta_10;  // Q_10
   powerflow::storeZeroPair(J + 778);
   J[780] = 0.0;
-  J[781] = -J[243] * wV_9 - J[266] * wtheta_9 - V9T_14_9 * wV_14 + J[266] * wtheta_14;  // Q_14
+  const double J243_wV_9 = J[243] * wV_9;
+  const double J266_wtheta_9 = J[266] * wtheta_9;
+  J[781] = -J243_wV_9 - J266_wtheta_9 - V9T_14_9 * wV_14 + J[266] * wtheta_14;  // Q_14
   // -- second block, column V_10 (J offsets 782-804) --
   powerflow::storeZeroPair(J + 782);
   powerflow::storeZeroPair(J + 784);
   powerflow::storeZeroPair(J + 786);
   powerflow::storeZeroPair(J + 788);
   J[790] = T_9_10 * wV_9 - J[293] * wtheta_9 + J[293] * wtheta_10;  // P_9
-  J[791] = T_10_9 * wV_9 + V9U_10_9 * wtheta_9 + 2.0 * G_10_10 * wV_10 - sumVU_10 * wtheta_10
+  J[791] = T_10_9 * wV_9 + V9U_10_9 * wtheta_9 + twoG_10_10 * wV_10 - sumVU_10 * wtheta_10
       + T_10_11 * wV_11 + V11U_10_11 * wtheta_11;  // P_10
   J[792] = J[295] * wtheta_10 + T_11_10 * wV_11 - J[295] * wtheta_11;  // P_11
   powerflow::storeZeroPair(J + 793);
   powerflow::storeZeroPair(J + 795);
   powerflow::storeZeroPair(J + 797);
   J[799] = U_9_10 * wV_9 + J[284] * wtheta_9 - J[284] * wtheta_10;  // Q_9
-  J[800] = U_10_9 * wV_9 - V9T_10_9 * wtheta_9 - 2.0 * B_10_10 * wV_10 + sumVT_10 * wtheta_10
+  J[800] = U_10_9 * wV_9 - V9T_10_9 * wtheta_9 - twoB_10_10 * wV_10 + sumVT_10 * wtheta_10
       + U_10_11 * wV_11 - V11T_10_11 * wtheta_11;  // Q_10
   J[801] = -J[286] * wtheta_10 + U_11_10 * wV_11 + J[286] * wtheta_11;  // Q_11
   powerflow::storeZeroPair(J + 802);
@@ -1253,17 +1365,25 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 807);
   powerflow::storeZeroPair(J + 809);
   powerflow::storeZeroPair(J + 811);
-  J[813] = V10U_9_10 * wV_9 - J[316] * wtheta_9 + J[293] * wV_10 + J[316] * wtheta_10;  // P_9
-  J[814] = -J[248] * wV_9 - J[271] * wtheta_9 - sumVU_10 * wV_10 - J[317] * wtheta_10
-      - J[340] * wV_11 - J[363] * wtheta_11;  // P_10
-  J[815] = J[295] * wV_10 + J[318] * wtheta_10 + V10U_11_10 * wV_11 - J[318] * wtheta_11;  // P_11
+  J[813] = V10U_9_10 * wV_9 - J[316] * wtheta_9 + J293_wV_10 + J316_wtheta_10;  // P_9
+  const double J340_wV_11 = J[340] * wV_11;
+  const double J363_wtheta_11 = J[363] * wtheta_11;
+  J[814] = -J248_wV_9 - J271_wtheta_9 - sumVU_10 * wV_10 - J[317] * wtheta_10 - J340_wV_11
+      - J363_wtheta_11;  // P_10
+  const double J295_wV_10 = J[295] * wV_10;
+  const double J318_wtheta_10 = J[318] * wtheta_10;
+  J[815] = J295_wV_10 + J318_wtheta_10 + V10U_11_10 * wV_11 - J[318] * wtheta_11;  // P_11
   powerflow::storeZeroPair(J + 816);
   powerflow::storeZeroPair(J + 818);
   powerflow::storeZeroPair(J + 820);
-  J[822] = -V10T_9_10 * wV_9 + J[307] * wtheta_9 - J[284] * wV_10 - J[307] * wtheta_10;  // Q_9
-  J[823] = J[239] * wV_9 + J[262] * wtheta_9 + sumVT_10 * wV_10 + J[308] * wtheta_10
-      + J[331] * wV_11 + J[354] * wtheta_11;  // Q_10
-  J[824] = -J[286] * wV_10 - J[309] * wtheta_10 - V10T_11_10 * wV_11 + J[309] * wtheta_11;  // Q_11
+  J[822] = -V10T_9_10 * wV_9 + J[307] * wtheta_9 - J284_wV_10 - J307_wtheta_10;  // Q_9
+  const double J331_wV_11 = J[331] * wV_11;
+  const double J354_wtheta_11 = J[354] * wtheta_11;
+  J[823] = J239_wV_9 + J262_wtheta_9 + sumVT_10 * wV_10 + J[308] * wtheta_10 + J331_wV_11
+      + J354_wtheta_11;  // Q_10
+  const double J286_wV_10 = J[286] * wV_10;
+  const double J309_wtheta_10 = J[309] * wtheta_10;
+  J[824] = -J286_wV_10 - J309_wtheta_10 - V10T_11_10 * wV_11 + J[309] * wtheta_11;  // Q_11
   powerflow::storeZeroPair(J + 825);
   J[827] = 0.0;
   // -- second block, column V_11 (J offsets 828-850) --
@@ -1274,34 +1394,32 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 834);
   J[836] = 0.0;
   J[837] = T_10_11 * wV_10 - J[340] * wtheta_10 + J[340] * wtheta_11;  // P_10
-  J[838] = V4U_11_4 * wtheta_4 + T_11_10 * wV_10 + V10U_11_10 * wtheta_10 + 2.0 * G_11_11 * wV_11
+  J[838] = V4U_11_4 * wtheta_4 + T_11_10 * wV_10 + V10U_11_10 * wtheta_10 + twoG_11_11 * wV_11
       - sumVU_11 * wtheta_11;  // P_11
   powerflow::storeZeroPair(J + 839);
   powerflow::storeZeroPair(J + 841);
   powerflow::storeZeroPair(J + 843);
   J[845] = 0.0;
   J[846] = U_10_11 * wV_10 + J[331] * wtheta_10 - J[331] * wtheta_11;  // Q_10
-  J[847] = -V4T_11_4 * wtheta_4 + U_11_10 * wV_10 - V10T_11_10 * wtheta_10 - 2.0 * B_11_11 * wV_11
+  J[847] = -V4T_11_4 * wtheta_4 + U_11_10 * wV_10 - V10T_11_10 * wtheta_10 - twoB_11_11 * wV_11
       + sumVT_11 * wtheta_11;  // Q_11
   powerflow::storeZeroPair(J + 848);
   J[850] = 0.0;
   // -- second block, column theta_11 (J offsets 851-873) --
   powerflow::storeZeroPair(J + 851);
   J[853] = 0.0;
-  J[854] = VVT_4_11 * wtheta_4 + V4U_4_11 * wV_11 - VVT_4_11 * wtheta_11;  // P_4
+  J[854] = VVT_4_11 * wtheta_4 + V4U_4_11_wV_11 - VVT_4_11_wtheta_11;  // P_4
   powerflow::storeZeroPair(J + 855);
   powerflow::storeZeroPair(J + 857);
   J[859] = 0.0;
-  J[860] = V11U_10_11 * wV_10 - J[363] * wtheta_10 + J[340] * wV_11 + J[363] * wtheta_11;  // P_10
-  J[861] = -J[65] * wtheta_4 - J[295] * wV_10 - J[318] * wtheta_10 - sumVU_11 * wV_11
-      - J[364] * wtheta_11;  // P_11
+  J[860] = V11U_10_11 * wV_10 - J[363] * wtheta_10 + J340_wV_11 + J363_wtheta_11;  // P_10
+  J[861] = -J65_wtheta_4 - J295_wV_10 - J318_wtheta_10 - sumVU_11 * wV_11 - J[364] * wtheta_11;  // P_11
   powerflow::storeZeroPair(J + 862);
   powerflow::storeZeroPair(J + 864);
   powerflow::storeZeroPair(J + 866);
   J[868] = 0.0;
-  J[869] = -V11T_10_11 * wV_10 + J[354] * wtheta_10 - J[331] * wV_11 - J[354] * wtheta_11;  // Q_10
-  J[870] = J[56] * wtheta_4 + J[286] * wV_10 + J[309] * wtheta_10 + sumVT_11 * wV_11
-      + J[355] * wtheta_11;  // Q_11
+  J[869] = -V11T_10_11 * wV_10 + J[354] * wtheta_10 - J331_wV_11 - J354_wtheta_11;  // Q_10
+  J[870] = J56_wtheta_4 + J286_wV_10 + J309_wtheta_10 + sumVT_11 * wV_11 + J[355] * wtheta_11;  // Q_11
   powerflow::storeZeroPair(J + 871);
   J[873] = 0.0;
   // -- second block, column V_12 (J offsets 874-896) --
@@ -1312,35 +1430,41 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 880);
   powerflow::storeZeroPair(J + 882);
   J[884] = 0.0;
-  J[885] = V4U_12_4 * wtheta_4 + 2.0 * G_12_12 * wV_12 - sumVU_12 * wtheta_12 + T_12_13 * wV_13
+  J[885] = V4U_12_4 * wtheta_4 + twoG_12_12 * wV_12 - sumVU_12 * wtheta_12 + T_12_13 * wV_13
       + V13U_12_13 * wtheta_13;  // P_12
   J[886] = J[389] * wtheta_12 + T_13_12 * wV_13 - J[389] * wtheta_13;  // P_13
   powerflow::storeZeroPair(J + 887);
   powerflow::storeZeroPair(J + 889);
   powerflow::storeZeroPair(J + 891);
   J[893] = 0.0;
-  J[894] = -V4T_12_4 * wtheta_4 - 2.0 * B_12_12 * wV_12 + sumVT_12 * wtheta_12 + U_12_13 * wV_13
+  J[894] = -V4T_12_4 * wtheta_4 - twoB_12_12 * wV_12 + sumVT_12 * wtheta_12 + U_12_13 * wV_13
       - V13T_12_13 * wtheta_13;  // Q_12
   J[895] = -J[380] * wtheta_12 + U_13_12 * wV_13 + J[380] * wtheta_13;  // Q_13
   J[896] = 0.0;
   // -- second block, column theta_12 (J offsets 897-919) --
   powerflow::storeZeroPair(J + 897);
   J[899] = 0.0;
-  J[900] = VVT_4_12 * wtheta_4 + V4U_4_12 * wV_12 - VVT_4_12 * wtheta_12;  // P_4
+  J[900] = VVT_4_12 * wtheta_4 + V4U_4_12_wV_12 - VVT_4_12_wtheta_12;  // P_4
   powerflow::storeZeroPair(J + 901);
   powerflow::storeZeroPair(J + 903);
   powerflow::storeZeroPair(J + 905);
   J[907] = 0.0;
-  J[908] = -J[66] * wtheta_4 - sumVU_12 * wV_12 - J[411] * wtheta_12 - J[434] * wV_13
-      - J[457] * wtheta_13;  // P_12
-  J[909] = J[389] * wV_12 + J[412] * wtheta_12 + V12U_13_12 * wV_13 - J[412] * wtheta_13;  // P_13
+  const double J434_wV_13 = J[434] * wV_13;
+  const double J457_wtheta_13 = J[457] * wtheta_13;
+  J[908] = -J66_wtheta_4 - sumVU_12 * wV_12 - J[411] * wtheta_12 - J434_wV_13 - J457_wtheta_13;  // P_12
+  const double J389_wV_12 = J[389] * wV_12;
+  const double J412_wtheta_12 = J[412] * wtheta_12;
+  J[909] = J389_wV_12 + J412_wtheta_12 + V12U_13_12 * wV_13 - J[412] * wtheta_13;  // P_13
   powerflow::storeZeroPair(J + 910);
   powerflow::storeZeroPair(J + 912);
   powerflow::storeZeroPair(J + 914);
   J[916] = 0.0;
-  J[917] = J[57] * wtheta_4 + sumVT_12 * wV_12 + J[402] * wtheta_12 + J[425] * wV_13
-      + J[448] * wtheta_13;  // Q_12
-  J[918] = -J[380] * wV_12 - J[403] * wtheta_12 - V12T_13_12 * wV_13 + J[403] * wtheta_13;  // Q_13
+  const double J425_wV_13 = J[425] * wV_13;
+  const double J448_wtheta_13 = J[448] * wtheta_13;
+  J[917] = J57_wtheta_4 + sumVT_12 * wV_12 + J[402] * wtheta_12 + J425_wV_13 + J448_wtheta_13;  // Q_12
+  const double J380_wV_12 = J[380] * wV_12;
+  const double J403_wtheta_12 = J[403] * wtheta_12;
+  J[918] = -J380_wV_12 - J403_wtheta_12 - V12T_13_12 * wV_13 + J[403] * wtheta_13;  // Q_13
   J[919] = 0.0;
   // -- second block, column V_13 (J offsets 920-942) --
   powerflow::storeZeroPair(J + 920);
@@ -1351,35 +1475,43 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 928);
   J[930] = 0.0;
   J[931] = T_12_13 * wV_12 - J[434] * wtheta_12 + J[434] * wtheta_13;  // P_12
-  J[932] = V4U_13_4 * wtheta_4 + T_13_12 * wV_12 + V12U_13_12 * wtheta_12 + 2.0 * G_13_13 * wV_13
+  J[932] = V4U_13_4 * wtheta_4 + T_13_12 * wV_12 + V12U_13_12 * wtheta_12 + twoG_13_13 * wV_13
       - sumVU_13 * wtheta_13 + T_13_14 * wV_14 + V14U_13_14 * wtheta_14;  // P_13
   J[933] = J[436] * wtheta_13 + T_14_13 * wV_14 - J[436] * wtheta_14;  // P_14
   powerflow::storeZeroPair(J + 934);
   powerflow::storeZeroPair(J + 936);
   powerflow::storeZeroPair(J + 938);
   J[940] = U_12_13 * wV_12 + J[425] * wtheta_12 - J[425] * wtheta_13;  // Q_12
-  J[941] = -V4T_13_4 * wtheta_4 + U_13_12 * wV_12 - V12T_13_12 * wtheta_12 - 2.0 * B_13_13 * wV_13
+  J[941] = -V4T_13_4 * wtheta_4 + U_13_12 * wV_12 - V12T_13_12 * wtheta_12 - twoB_13_13 * wV_13
       + sumVT_13 * wtheta_13 + U_13_14 * wV_14 - V14T_13_14 * wtheta_14;  // Q_13
   J[942] = -J[427] * wtheta_13 + U_14_13 * wV_14 + J[427] * wtheta_14;  // Q_14
   // -- second block, column theta_13 (J offsets 943-965) --
   powerflow::storeZeroPair(J + 943);
   J[945] = 0.0;
-  J[946] = VVT_4_13 * wtheta_4 + V4U_4_13 * wV_13 - VVT_4_13 * wtheta_13;  // P_4
+  J[946] = VVT_4_13 * wtheta_4 + V4U_4_13_wV_13 - VVT_4_13_wtheta_13;  // P_4
   powerflow::storeZeroPair(J + 947);
   powerflow::storeZeroPair(J + 949);
   powerflow::storeZeroPair(J + 951);
   J[953] = 0.0;
-  J[954] = V13U_12_13 * wV_12 - J[457] * wtheta_12 + J[434] * wV_13 + J[457] * wtheta_13;  // P_12
-  J[955] = -J[67] * wtheta_4 - J[389] * wV_12 - J[412] * wtheta_12 - sumVU_13 * wV_13
-      - J[458] * wtheta_13 - J[481] * wV_14 - J[504] * wtheta_14;  // P_13
-  J[956] = J[436] * wV_13 + J[459] * wtheta_13 + V13U_14_13 * wV_14 - J[459] * wtheta_14;  // P_14
+  J[954] = V13U_12_13 * wV_12 - J[457] * wtheta_12 + J434_wV_13 + J457_wtheta_13;  // P_12
+  const double J481_wV_14 = J[481] * wV_14;
+  const double J504_wtheta_14 = J[504] * wtheta_14;
+  J[955] = -J67_wtheta_4 - J389_wV_12 - J412_wtheta_12 - sumVU_13 * wV_13 - J[458] * wtheta_13
+      - J481_wV_14 - J504_wtheta_14;  // P_13
+  const double J436_wV_13 = J[436] * wV_13;
+  const double J459_wtheta_13 = J[459] * wtheta_13;
+  J[956] = J436_wV_13 + J459_wtheta_13 + V13U_14_13 * wV_14 - J[459] * wtheta_14;  // P_14
   powerflow::storeZeroPair(J + 957);
   powerflow::storeZeroPair(J + 959);
   powerflow::storeZeroPair(J + 961);
-  J[963] = -V13T_12_13 * wV_12 + J[448] * wtheta_12 - J[425] * wV_13 - J[448] * wtheta_13;  // Q_12
-  J[964] = J[58] * wtheta_4 + J[380] * wV_12 + J[403] * wtheta_12 + sumVT_13 * wV_13
-      + J[449] * wtheta_13 + J[472] * wV_14 + J[495] * wtheta_14;  // Q_13
-  J[965] = -J[427] * wV_13 - J[450] * wtheta_13 - V13T_14_13 * wV_14 + J[450] * wtheta_14;  // Q_14
+  J[963] = -V13T_12_13 * wV_12 + J[448] * wtheta_12 - J425_wV_13 - J448_wtheta_13;  // Q_12
+  const double J472_wV_14 = J[472] * wV_14;
+  const double J495_wtheta_14 = J[495] * wtheta_14;
+  J[964] = J58_wtheta_4 + J380_wV_12 + J403_wtheta_12 + sumVT_13 * wV_13 + J[449] * wtheta_13
+      + J472_wV_14 + J495_wtheta_14;  // Q_13
+  const double J427_wV_13 = J[427] * wV_13;
+  const double J450_wtheta_13 = J[450] * wtheta_13;
+  J[965] = -J427_wV_13 - J450_wtheta_13 - V13T_14_13 * wV_14 + J[450] * wtheta_14;  // Q_14
   // -- second block, column V_14 (J offsets 966-988) --
   powerflow::storeZeroPair(J + 966);
   powerflow::storeZeroPair(J + 968);
@@ -1390,7 +1522,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[977] = 0.0;
   J[978] = T_13_14 * wV_13 - J[481] * wtheta_13 + J[481] * wtheta_14;  // P_13
   J[979] = T_14_9 * wV_9 + V9U_14_9 * wtheta_9 + T_14_13 * wV_13 + V13U_14_13 * wtheta_13
-      + 2.0 * G_14_14 * wV_14 - sumVU_14 * wtheta_14;  // P_14
+      + twoG_14_14 * wV_14 - sumVU_14 * wtheta_14;  // P_14
   powerflow::storeZeroPair(J + 980);
   J[982] = 0.0;
   J[983] = U_9_14 * wV_9 + J[468] * wtheta_9 - J[468] * wtheta_14;  // Q_9
@@ -1398,26 +1530,26 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[986] = 0.0;
   J[987] = U_13_14 * wV_13 + J[472] * wtheta_13 - J[472] * wtheta_14;  // Q_13
   J[988] = U_14_9 * wV_9 - V9T_14_9 * wtheta_9 + U_14_13 * wV_13 - V13T_14_13 * wtheta_13
-      - 2.0 * B_14_14 * wV_14 + sumVT_14 * wtheta_14;  // Q_14
+      - twoB_14_14 * wV_14 + sumVT_14 * wtheta_14;  // Q_14
   // -- second block, column theta_14 (J offsets 989-1011) --
   powerflow::storeZeroPair(J + 989);
   powerflow::storeZeroPair(J + 991);
   powerflow::storeZeroPair(J + 993);
   powerflow::storeZeroPair(J + 995);
-  J[997] = V14U_9_14 * wV_9 - J[500] * wtheta_9 + J[477] * wV_14 + J[500] * wtheta_14;  // P_9
+  J[997] = V14U_9_14 * wV_9 - J[500] * wtheta_9 + J477_wV_14 + J500_wtheta_14;  // P_9
   powerflow::storeZeroPair(J + 998);
   J[1000] = 0.0;
-  J[1001] = V14U_13_14 * wV_13 - J[504] * wtheta_13 + J[481] * wV_14 + J[504] * wtheta_14;  // P_13
-  J[1002] = -J[252] * wV_9 - J[275] * wtheta_9 - J[436] * wV_13 - J[459] * wtheta_13
-      - sumVU_14 * wV_14 - J[505] * wtheta_14;  // P_14
+  J[1001] = V14U_13_14 * wV_13 - J[504] * wtheta_13 + J481_wV_14 + J504_wtheta_14;  // P_13
+  J[1002] = -J252_wV_9 - J275_wtheta_9 - J436_wV_13 - J459_wtheta_13 - sumVU_14 * wV_14
+      - J[505] * wtheta_14;  // P_14
   powerflow::storeZeroPair(J + 1003);
   J[1005] = 0.0;
-  J[1006] = -V14T_9_14 * wV_9 + J[491] * wtheta_9 - J[468] * wV_14 - J[491] * wtheta_14;  // Q_9
+  J[1006] = -V14T_9_14 * wV_9 + J[491] * wtheta_9 - J468_wV_14 - J491_wtheta_14;  // Q_9
   powerflow::storeZeroPair(J + 1007);
   J[1009] = 0.0;
-  J[1010] = -V14T_13_14 * wV_13 + J[495] * wtheta_13 - J[472] * wV_14 - J[495] * wtheta_14;  // Q_13
-  J[1011] = J[243] * wV_9 + J[266] * wtheta_9 + J[427] * wV_13 + J[450] * wtheta_13
-      + sumVT_14 * wV_14 + J[496] * wtheta_14;  // Q_14
+  J[1010] = -V14T_13_14 * wV_13 + J[495] * wtheta_13 - J472_wV_14 - J495_wtheta_14;  // Q_13
+  J[1011] = J243_wV_9 + J266_wtheta_9 + J427_wV_13 + J450_wtheta_13 + sumVT_14 * wV_14
+      + J[496] * wtheta_14;  // Q_14
 }
 
 }  // namespace pf14

@@ -44,6 +44,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_21 = G_21 * c_12 + B_21 * s_21;
   const double U_21 = G_21 * s_21 - B_21 * c_12;
   const double V_1V_2 = V_1 * V_2;
+  const double V_2V_2 = V_2 * V_2;  // rows P_2 and Q_2 share it
   const double V_1T_12 = V_1 * T_12;
   const double V_1U_12 = V_1 * U_12;
   const double V_1T_21 = V_1 * T_21;
@@ -56,8 +57,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
 
   // -- MismatchVector: rows P_1, P_2, Q_2 --
   F[0] = V_1 * V_1 * G_11 + V_1V_2T_12 - s[0];
-  F[1] = V_2 * V_2 * G_22 + V_1V_2T_21 - s[1];
-  F[2] = -(V_2 * V_2 * B_22) + V_1V_2U_21 - s[2];
+  F[1] = V_2V_2 * G_22 + V_1V_2T_21 - s[1];
+  F[2] = -(V_2V_2 * B_22) + V_1V_2U_21 - s[2];
 
   // -- column 1: V_2 --
   J[0] = V_1T_12;                      // row P_1

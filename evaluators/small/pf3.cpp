@@ -58,6 +58,7 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double wV_3 = w[1];
   const double wtheta_3 = w[2];
   // -- MismatchVector: rows P_1..P_3, then Q_3 --
+  const double VV_1_1 = V_1 * V_1;
   const double VV_1_2 = V_1 * V_2;
   const double c_2_1 = std::cos(theta_2);
   const double s_2_1 = std::sin(theta_2);
@@ -69,7 +70,8 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_1_3 = G_1_3 * c_3_1 - B_1_3 * s_3_1;
   const double VVT_1_3 = VV_1_3 * T_1_3;
   const double sumVVT_1 = VVT_1_2 + VVT_1_3;
-  F[0] = V_1 * V_1 * G_1_1 + sumVVT_1 - s[0];  // P_1
+  F[0] = VV_1_1 * G_1_1 + sumVVT_1 - s[0];  // P_1
+  const double VV_2_2 = V_2 * V_2;
   const double T_2_1 = G_2_1 * c_2_1 + B_2_1 * s_2_1;
   const double VVT_2_1 = VV_1_2 * T_2_1;
   const double VV_2_3 = V_2 * V_3;
@@ -79,19 +81,20 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_2_3 = G_2_3 * c_2_3 + B_2_3 * s_2_3;
   const double VVT_2_3 = VV_2_3 * T_2_3;
   const double sumVVT_2 = VVT_2_1 + VVT_2_3;
-  F[1] = V_2 * V_2 * G_2_2 + sumVVT_2 - s[1];  // P_2
+  F[1] = VV_2_2 * G_2_2 + sumVVT_2 - s[1];  // P_2
+  const double VV_3_3 = V_3 * V_3;
   const double T_3_1 = G_3_1 * c_3_1 + B_3_1 * s_3_1;
   const double VVT_3_1 = VV_1_3 * T_3_1;
   const double T_3_2 = G_3_2 * c_2_3 - B_3_2 * s_2_3;
   const double VVT_3_2 = VV_2_3 * T_3_2;
   const double sumVVT_3 = VVT_3_1 + VVT_3_2;
-  F[2] = V_3 * V_3 * G_3_3 + sumVVT_3 - s[2];  // P_3
+  F[2] = VV_3_3 * G_3_3 + sumVVT_3 - s[2];  // P_3
   const double U_3_1 = G_3_1 * s_3_1 - B_3_1 * c_3_1;
   const double VVU_3_1 = VV_1_3 * U_3_1;
   const double U_3_2 = -G_3_2 * s_2_3 - B_3_2 * c_2_3;
   const double VVU_3_2 = VV_2_3 * U_3_2;
   const double sumVVU_3 = VVU_3_1 + VVU_3_2;
-  F[3] = -V_3 * V_3 * B_3_3 + sumVVU_3 - s[3];  // Q_3
+  F[3] = -VV_3_3 * B_3_3 + sumVVU_3 - s[3];  // Q_3
   // -- first block, column theta_2 (J offsets 0-3) --
   const double U_1_2 = -G_1_2 * s_2_1 - B_1_2 * c_2_1;
   const double VVU_1_2 = VV_1_2 * U_1_2;
@@ -109,14 +112,16 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[4] = V1T_1_3;  // P_1
   const double V2T_2_3 = V_2 * T_2_3;
   J[5] = V2T_2_3;  // P_2
+  const double twoG_3_3 = 2.0 * G_3_3;
   const double V1T_3_1 = V_1 * T_3_1;
   const double V2T_3_2 = V_2 * T_3_2;
   const double sumVT_3 = V1T_3_1 + V2T_3_2;
-  J[6] = 2.0 * V_3 * G_3_3 + sumVT_3;  // P_3
+  J[6] = twoG_3_3 * V_3 + sumVT_3;  // P_3
+  const double twoB_3_3 = 2.0 * B_3_3;
   const double V1U_3_1 = V_1 * U_3_1;
   const double V2U_3_2 = V_2 * U_3_2;
   const double sumVU_3 = V1U_3_1 + V2U_3_2;
-  J[7] = -2.0 * V_3 * B_3_3 + sumVU_3;  // Q_3
+  J[7] = -twoB_3_3 * V_3 + sumVU_3;  // Q_3
   // -- first block, column theta_3 (J offsets 8-11) --
   const double U_1_3 = -G_1_3 * s_3_1 - B_1_3 * c_3_1;
   const double VVU_1_3 = VV_1_3 * U_1_3;
@@ -127,20 +132,24 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   // -- second block, column theta_2 (J offsets 12-15) --
   J[12] = -VVT_1_2 * wtheta_2;  // P_1
   const double V2U_2_3 = V_2 * U_2_3;
-  J[13] = -sumVVT_2 * wtheta_2 - V2U_2_3 * wV_3 + VVT_2_3 * wtheta_3;  // P_2
-  J[14] = -VVT_3_2 * wtheta_2 + V2U_3_2 * wV_3 + VVT_3_2 * wtheta_3;  // P_3
-  J[15] = -VVU_3_2 * wtheta_2 - V2T_3_2 * wV_3 + VVU_3_2 * wtheta_3;  // Q_3
+  const double V2U_2_3_wV_3 = V2U_2_3 * wV_3;
+  const double VVT_2_3_wtheta_3 = VVT_2_3 * wtheta_3;
+  J[13] = -sumVVT_2 * wtheta_2 - V2U_2_3_wV_3 + VVT_2_3_wtheta_3;  // P_2
+  const double VVT_3_2_wtheta_2 = VVT_3_2 * wtheta_2;
+  J[14] = -VVT_3_2_wtheta_2 + V2U_3_2 * wV_3 + VVT_3_2 * wtheta_3;  // P_3
+  const double VVU_3_2_wtheta_2 = VVU_3_2 * wtheta_2;
+  J[15] = -VVU_3_2_wtheta_2 - V2T_3_2 * wV_3 + VVU_3_2 * wtheta_3;  // Q_3
   // -- second block, column V_3 (J offsets 16-19) --
   const double V1U_1_3 = V_1 * U_1_3;
   J[16] = V1U_1_3 * wtheta_3;  // P_1
   J[17] = -V2U_2_3 * wtheta_2 + V2U_2_3 * wtheta_3;  // P_2
-  J[18] = V2U_3_2 * wtheta_2 + 2.0 * G_3_3 * wV_3 - sumVU_3 * wtheta_3;  // P_3
-  J[19] = -V2T_3_2 * wtheta_2 - 2.0 * B_3_3 * wV_3 + sumVT_3 * wtheta_3;  // Q_3
+  J[18] = V2U_3_2 * wtheta_2 + twoG_3_3 * wV_3 - sumVU_3 * wtheta_3;  // P_3
+  J[19] = -V2T_3_2 * wtheta_2 - twoB_3_3 * wV_3 + sumVT_3 * wtheta_3;  // Q_3
   // -- second block, column theta_3 (J offsets 20-23) --
   J[20] = V1U_1_3 * wV_3 - VVT_1_3 * wtheta_3;  // P_1
-  J[21] = VVT_2_3 * wtheta_2 + V2U_2_3 * wV_3 - VVT_2_3 * wtheta_3;  // P_2
-  J[22] = VVT_3_2 * wtheta_2 - sumVU_3 * wV_3 - sumVVT_3 * wtheta_3;  // P_3
-  J[23] = VVU_3_2 * wtheta_2 + sumVT_3 * wV_3 - sumVVU_3 * wtheta_3;  // Q_3
+  J[21] = VVT_2_3 * wtheta_2 + V2U_2_3_wV_3 - VVT_2_3_wtheta_3;  // P_2
+  J[22] = VVT_3_2_wtheta_2 - sumVU_3 * wV_3 - sumVVT_3 * wtheta_3;  // P_3
+  J[23] = VVU_3_2_wtheta_2 + sumVT_3 * wV_3 - sumVVU_3 * wtheta_3;  // Q_3
 }
 
 }  // namespace pf3

@@ -74,26 +74,30 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double wV_5 = w[4];
   const double wtheta_5 = w[5];
   // -- MismatchVector: rows P_1..P_5, then Q_4..Q_5 --
+  const double VV_1_1 = V_1 * V_1;
   const double VV_1_4 = V_1 * V_4;
   const double c_4_1 = std::cos(theta_4);
   const double s_4_1 = std::sin(theta_4);
   const double T_1_4 = G_1_4 * c_4_1 - B_1_4 * s_4_1;
   const double VVT_1_4 = VV_1_4 * T_1_4;
-  F[0] = V_1 * V_1 * G_1_1 + VVT_1_4 - s[0];  // P_1
+  F[0] = VV_1_1 * G_1_1 + VVT_1_4 - s[0];  // P_1
+  const double VV_2_2 = V_2 * V_2;
   const double VV_2_4 = V_2 * V_4;
   const double theta_2_4 = theta_2 - theta_4;
   const double c_2_4 = std::cos(theta_2_4);
   const double s_2_4 = std::sin(theta_2_4);
   const double T_2_4 = G_2_4 * c_2_4 + B_2_4 * s_2_4;
   const double VVT_2_4 = VV_2_4 * T_2_4;
-  F[1] = V_2 * V_2 * G_2_2 + VVT_2_4 - s[1];  // P_2
+  F[1] = VV_2_2 * G_2_2 + VVT_2_4 - s[1];  // P_2
+  const double VV_3_3 = V_3 * V_3;
   const double VV_3_5 = V_3 * V_5;
   const double theta_5_3 = theta_5 - theta_3;
   const double c_5_3 = std::cos(theta_5_3);
   const double s_5_3 = std::sin(theta_5_3);
   const double T_3_5 = G_3_5 * c_5_3 - B_3_5 * s_5_3;
   const double VVT_3_5 = VV_3_5 * T_3_5;
-  F[2] = V_3 * V_3 * G_3_3 + VVT_3_5 - s[2];  // P_3
+  F[2] = VV_3_3 * G_3_3 + VVT_3_5 - s[2];  // P_3
+  const double VV_4_4 = V_4 * V_4;
   const double T_4_1 = G_4_1 * c_4_1 + B_4_1 * s_4_1;
   const double VVT_4_1 = VV_1_4 * T_4_1;
   const double T_4_2 = G_4_2 * c_2_4 - B_4_2 * s_2_4;
@@ -105,13 +109,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double T_4_5 = G_4_5 * c_5_4 - B_4_5 * s_5_4;
   const double VVT_4_5 = VV_4_5 * T_4_5;
   const double sumVVT_4 = VVT_4_1 + VVT_4_2 + VVT_4_5;
-  F[3] = V_4 * V_4 * G_4_4 + sumVVT_4 - s[3];  // P_4
+  F[3] = VV_4_4 * G_4_4 + sumVVT_4 - s[3];  // P_4
+  const double VV_5_5 = V_5 * V_5;
   const double T_5_3 = G_5_3 * c_5_3 + B_5_3 * s_5_3;
   const double VVT_5_3 = VV_3_5 * T_5_3;
   const double T_5_4 = G_5_4 * c_5_4 + B_5_4 * s_5_4;
   const double VVT_5_4 = VV_4_5 * T_5_4;
   const double sumVVT_5 = VVT_5_3 + VVT_5_4;
-  F[4] = V_5 * V_5 * G_5_5 + sumVVT_5 - s[4];  // P_5
+  F[4] = VV_5_5 * G_5_5 + sumVVT_5 - s[4];  // P_5
   const double U_4_1 = G_4_1 * s_4_1 - B_4_1 * c_4_1;
   const double VVU_4_1 = VV_1_4 * U_4_1;
   const double U_4_2 = -G_4_2 * s_2_4 - B_4_2 * c_2_4;
@@ -119,13 +124,13 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double U_4_5 = -G_4_5 * s_5_4 - B_4_5 * c_5_4;
   const double VVU_4_5 = VV_4_5 * U_4_5;
   const double sumVVU_4 = VVU_4_1 + VVU_4_2 + VVU_4_5;
-  F[5] = -V_4 * V_4 * B_4_4 + sumVVU_4 - s[5];  // Q_4
+  F[5] = -VV_4_4 * B_4_4 + sumVVU_4 - s[5];  // Q_4
   const double U_5_3 = G_5_3 * s_5_3 - B_5_3 * c_5_3;
   const double VVU_5_3 = VV_3_5 * U_5_3;
   const double U_5_4 = G_5_4 * s_5_4 - B_5_4 * c_5_4;
   const double VVU_5_4 = VV_4_5 * U_5_4;
   const double sumVVU_5 = VVU_5_3 + VVU_5_4;
-  F[6] = -V_5 * V_5 * B_5_5 + sumVVU_5 - s[6];  // Q_5
+  F[6] = -VV_5_5 * B_5_5 + sumVVU_5 - s[6];  // Q_5
   // -- first block, column theta_2 (J offsets 0-6) --
   J[0] = 0.0;
   const double U_2_4 = G_2_4 * s_2_4 - B_2_4 * c_2_4;
@@ -151,18 +156,20 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   const double V2T_2_4 = V_2 * T_2_4;
   J[15] = V2T_2_4;  // P_2
   J[16] = 0.0;
+  const double twoG_4_4 = 2.0 * G_4_4;
   const double V1T_4_1 = V_1 * T_4_1;
   const double V2T_4_2 = V_2 * T_4_2;
   const double V5T_4_5 = V_5 * T_4_5;
   const double sumVT_4 = V1T_4_1 + V2T_4_2 + V5T_4_5;
-  J[17] = 2.0 * V_4 * G_4_4 + sumVT_4;  // P_4
+  J[17] = twoG_4_4 * V_4 + sumVT_4;  // P_4
   const double V5T_5_4 = V_5 * T_5_4;
   J[18] = V5T_5_4;  // P_5
+  const double twoB_4_4 = 2.0 * B_4_4;
   const double V1U_4_1 = V_1 * U_4_1;
   const double V2U_4_2 = V_2 * U_4_2;
   const double V5U_4_5 = V_5 * U_4_5;
   const double sumVU_4 = V1U_4_1 + V2U_4_2 + V5U_4_5;
-  J[19] = -2.0 * V_4 * B_4_4 + sumVU_4;  // Q_4
+  J[19] = -twoB_4_4 * V_4 + sumVU_4;  // Q_4
   const double V5U_5_4 = V_5 * U_5_4;
   J[20] = V5U_5_4;  // Q_5
   // -- first block, column theta_4 (J offsets 21-27) --
@@ -181,16 +188,18 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[30] = V3T_3_5;  // P_3
   const double V4T_4_5 = V_4 * T_4_5;
   J[31] = V4T_4_5;  // P_4
+  const double twoG_5_5 = 2.0 * G_5_5;
   const double V3T_5_3 = V_3 * T_5_3;
   const double V4T_5_4 = V_4 * T_5_4;
   const double sumVT_5 = V3T_5_3 + V4T_5_4;
-  J[32] = 2.0 * V_5 * G_5_5 + sumVT_5;  // P_5
+  J[32] = twoG_5_5 * V_5 + sumVT_5;  // P_5
   const double V4U_4_5 = V_4 * U_4_5;
   J[33] = V4U_4_5;  // Q_4
+  const double twoB_5_5 = 2.0 * B_5_5;
   const double V3U_5_3 = V_3 * U_5_3;
   const double V4U_5_4 = V_4 * U_5_4;
   const double sumVU_5 = V3U_5_3 + V4U_5_4;
-  J[34] = -2.0 * V_5 * B_5_5 + sumVU_5;  // Q_5
+  J[34] = -twoB_5_5 * V_5 + sumVU_5;  // Q_5
   // -- first block, column theta_5 (J offsets 35-41) --
   powerflow::storeZeroPair(J + 35);
   J[37] = VVU_3_5;  // P_3
@@ -200,8 +209,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[41] = sumVVT_5;  // Q_5
   // -- second block, column theta_2 (J offsets 42-48) --
   J[42] = 0.0;
+  const double VVT_2_4_wtheta_2 = VVT_2_4 * wtheta_2;
   const double V2U_2_4 = V_2 * U_2_4;
-  J[43] = -VVT_2_4 * wtheta_2 - V2U_2_4 * wV_4 + VVT_2_4 * wtheta_4;  // P_2
+  const double V2U_2_4_wV_4 = V2U_2_4 * wV_4;
+  const double VVT_2_4_wtheta_4 = VVT_2_4 * wtheta_4;
+  J[43] = -VVT_2_4_wtheta_2 - V2U_2_4_wV_4 + VVT_2_4_wtheta_4;  // P_2
   J[44] = 0.0;
   J[45] = J[5] * wtheta_2 + V2U_4_2 * wV_4 + VVT_4_2 * wtheta_4;  // P_4
   J[46] = 0.0;
@@ -209,8 +221,11 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[48] = 0.0;
   // -- second block, column theta_3 (J offsets 49-55) --
   powerflow::storeZeroPair(J + 49);
+  const double VVT_3_5_wtheta_3 = VVT_3_5 * wtheta_3;
   const double V3U_3_5 = V_3 * U_3_5;
-  J[51] = -VVT_3_5 * wtheta_3 - V3U_3_5 * wV_5 + VVT_3_5 * wtheta_5;  // P_3
+  const double V3U_3_5_wV_5 = V3U_3_5 * wV_5;
+  const double VVT_3_5_wtheta_5 = VVT_3_5 * wtheta_5;
+  J[51] = -VVT_3_5_wtheta_3 - V3U_3_5_wV_5 + VVT_3_5_wtheta_5;  // P_3
   J[52] = 0.0;
   J[53] = J[13] * wtheta_3 + V3U_5_3 * wV_5 + VVT_5_3 * wtheta_5;  // P_5
   J[54] = 0.0;
@@ -220,15 +235,15 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   J[56] = V1U_1_4 * wtheta_4;  // P_1
   J[57] = -V2U_2_4 * wtheta_2 + V2U_2_4 * wtheta_4;  // P_2
   J[58] = 0.0;
-  J[59] = V2U_4_2 * wtheta_2 + 2.0 * G_4_4 * wV_4 - sumVU_4 * wtheta_4 + T_4_5 * wV_5
+  J[59] = V2U_4_2 * wtheta_2 + twoG_4_4 * wV_4 - sumVU_4 * wtheta_4 + T_4_5 * wV_5
       + V5U_4_5 * wtheta_5;  // P_4
   J[60] = J[20] * wtheta_4 + T_5_4 * wV_5 - V5U_5_4 * wtheta_5;  // P_5
-  J[61] = -V2T_4_2 * wtheta_2 - 2.0 * B_4_4 * wV_4 + sumVT_4 * wtheta_4 + U_4_5 * wV_5
+  J[61] = -V2T_4_2 * wtheta_2 - twoB_4_4 * wV_4 + sumVT_4 * wtheta_4 + U_4_5 * wV_5
       - V5T_4_5 * wtheta_5;  // Q_4
   J[62] = -V5T_5_4 * wtheta_4 + U_5_4 * wV_5 + J[18] * wtheta_5;  // Q_5
   // -- second block, column theta_4 (J offsets 63-69) --
   J[63] = V1U_1_4 * wV_4 - VVT_1_4 * wtheta_4;  // P_1
-  J[64] = VVT_2_4 * wtheta_2 + V2U_2_4 * wV_4 - VVT_2_4 * wtheta_4;  // P_2
+  J[64] = VVT_2_4_wtheta_2 + V2U_2_4_wV_4 - VVT_2_4_wtheta_4;  // P_2
   J[65] = 0.0;
   J[66] = VVT_4_2 * wtheta_2 - sumVU_4 * wV_4 - sumVVT_4 * wtheta_4 - V4U_4_5 * wV_5
       + VVT_4_5 * wtheta_5;  // P_4
@@ -239,14 +254,14 @@ void evaluateModel(double* F, double* J, const double* p, const double* x, const
   powerflow::storeZeroPair(J + 70);
   J[72] = -V3U_3_5 * wtheta_3 + V3U_3_5 * wtheta_5;  // P_3
   J[73] = T_4_5 * wV_4 - V4U_4_5 * wtheta_4 + J[33] * wtheta_5;  // P_4
-  J[74] = V3U_5_3 * wtheta_3 + T_5_4 * wV_4 + V4U_5_4 * wtheta_4 + 2.0 * G_5_5 * wV_5
+  J[74] = V3U_5_3 * wtheta_3 + T_5_4 * wV_4 + V4U_5_4 * wtheta_4 + twoG_5_5 * wV_5
       - sumVU_5 * wtheta_5;  // P_5
   J[75] = U_4_5 * wV_4 + J[31] * wtheta_4 - V4T_4_5 * wtheta_5;  // Q_4
-  J[76] = -V3T_5_3 * wtheta_3 + U_5_4 * wV_4 - V4T_5_4 * wtheta_4 - 2.0 * B_5_5 * wV_5
+  J[76] = -V3T_5_3 * wtheta_3 + U_5_4 * wV_4 - V4T_5_4 * wtheta_4 - twoB_5_5 * wV_5
       + sumVT_5 * wtheta_5;  // Q_5
   // -- second block, column theta_5 (J offsets 77-83) --
   powerflow::storeZeroPair(J + 77);
-  J[79] = VVT_3_5 * wtheta_3 + V3U_3_5 * wV_5 - VVT_3_5 * wtheta_5;  // P_3
+  J[79] = VVT_3_5_wtheta_3 + V3U_3_5_wV_5 - VVT_3_5_wtheta_5;  // P_3
   J[80] = V5U_4_5 * wV_4 + VVT_4_5 * wtheta_4 + J[33] * wV_5 + J[40] * wtheta_5;  // P_4
   J[81] = VVT_5_3 * wtheta_3 - V5U_5_4 * wV_4 + VVT_5_4 * wtheta_4 - sumVU_5 * wV_5
       - sumVVT_5 * wtheta_5;  // P_5

@@ -1,6 +1,7 @@
 // equation_builder.cpp - initModel, the bus sums and the equations of every bus.
 #include "generators/core/equation_builder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "generators/core/expr_store.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-// Fills a name of at most 15 characters (the entry checks keep every bus number short enough).
+// Fills a name of at most 15 characters (the entry checks keep every name short enough).
 struct Name {
   char text[kMaxNameLength + 1];
 };
@@ -126,7 +127,9 @@ void buildEquations(const PairList* omittedPairs) {
 }
 
 void freezeGivenMagnitudes() {
-  const int G = n_gen + m_pv;
+  // With a negative s_pq, n_gen + m_pv can pass N by up to 2^31 buses; their magnitudes
+  // would only be appended as constants that no equation holds and no file shows.
+  const int G = std::min(n_gen + m_pv, busCount());
   for (int i = 1; i <= G; ++i) {
     ExprNode* magnitude = symbol("e[%d]", i, ConstantNode);
     magnitude->kind = ConstantNode;

@@ -24,7 +24,7 @@ ExprNode* buildBranchTerm(int a, int j, char powerSelector);
 ExprNode* buildBusSum(const PairList* omittedPairs, int a, int n, char powerSelector);
 // Builds, simplifies and appends every equation, bus by bus.
 void buildEquations(const PairList* omittedPairs);
-// The magnitudes of buses 1 to n_gen + m_pv become named constants.
+// The magnitudes of buses 1 to n_gen + m_pv (those of them that exist) become named constants.
 void freezeGivenMagnitudes();
 
 // The number of buses, n_gen + m_pv + s_pq.

@@ -118,24 +118,6 @@ void appendEquation(NameEntry* head, const char* name, ExprNode* root) {
   equationTail = entry;
 }
 
-void releaseTree(ExprNode* node) {
-  switch (node->kind) {
-    case OperatorNode:
-      if (node->releaseMark != '1') return;
-      releaseTree(node->left);
-      releaseTree(node->right);
-      mxFree(node);
-      return;
-    case FunctionNode:
-      if (node->releaseMark != '1') return;
-      releaseTree(node->left);
-      mxFree(node);
-      return;
-    default:  // constants and variables are shared by later equations
-      return;
-  }
-}
-
 void resetStore() {
   symbolTable = nullptr;
   symbolTail = nullptr;

@@ -78,8 +78,6 @@ ExprNode* lookupSymbol(NameEntry* head, const char* name, NodeKind kind);
 void appendSymbol(const char* name, ExprNode* node);
 // Appends the equation name = root to equationList.
 void appendEquation(NameEntry* head, const char* name, ExprNode* root);
-// Frees the marked operator and function nodes of a tree, children first.
-void releaseTree(ExprNode* node);
 
 // Empties both lists and the index beside the symbol table: the start of every call.
 void resetStore();

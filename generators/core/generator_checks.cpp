@@ -4,10 +4,11 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "generators/core/expr_store.h"
-#include "input_class.h"
+#include "input_checks.h"
 
 namespace {
 
@@ -15,27 +16,6 @@ const char* const kInputNames[4] = {"bus counts", "first buses", "second buses",
 
 // Whether value truncates toward zero to a signed 32-bit integer (false for NaN).
 bool fitsInt32(double value) { return value > -2147483649.0 && value < 2147483648.0; }
-
-void checkArray(const mxArray* input, int k) {
-  const char* problem = fullRealDoubleProblem(input);
-  if (!problem) return;
-  char message[160];
-  std::snprintf(message, sizeof message,
-                "input %d (%s) must be a full real double array; got a %s array", k + 1,
-                kInputNames[k], problem);
-  mexErrMsgTxt(message);
-}
-
-void checkLength(const mxArray* input, int k, std::size_t minimum) {
-  const std::size_t count = mxGetNumberOfElements(input);
-  if (count >= minimum) return;
-  char message[160];
-  std::snprintf(message, sizeof message,
-                "input %d (%s) needs at least %lu real double elements; got %lu", k + 1,
-                kInputNames[k], static_cast<unsigned long>(minimum),
-                static_cast<unsigned long>(count));
-  mexErrMsgTxt(message);
-}
 
 void checkValues(const double* values, int k, int count) {
   for (int e = 0; e < count; ++e) {
@@ -48,29 +28,47 @@ void checkValues(const double* values, int k, int count) {
   }
 }
 
-void checkBusCounts(const double* counts) {
+bool inInt32Range(long long value) { return value >= -2147483647LL - 1 && value <= 2147483647LL; }
+
+[[noreturn]] void stopForCounts(int gen, int pv, int pq, const char* problem) {
+  char message[256];
+  std::snprintf(message, sizeof message, "the bus counts n_gen = %d, m_pv = %d, s_pq = %d %s",
+                gen, pv, pq, problem);
+  mexErrMsgTxt(message);
+  std::abort();  // not reached: mexErrMsgTxt does not come back
+}
+
+// The sums and names that the counts make, where the call makes them. Both generators form
+// n_gen + m_pv and N = n_gen + m_pv + s_pq. The C header's n_gen + 1 (written when m_pv >= 1)
+// and n_gen + m_pv + 1 (when s_pq >= 1) are then in range too, and so is the PQ index
+// i - n_gen - m_pv of every PQ bus i, which runs up to s_pq. Bus numbers stop at
+// N <= kMaxBusCount, so of all names only the reactive-power equations, numbered up to s_pq,
+// can be too long.
+void checkBusCounts(const double* counts, const GeneratorChecks& checks) {
   const int gen = static_cast<int>(counts[0]);
   const int pv = static_cast<int>(counts[1]);
   const int pq = static_cast<int>(counts[2]);
-  const long long buses = static_cast<long long>(gen) + pv + pq;
-  // The files also hold n_gen + m_pv, n_gen + 1 and n_gen + m_pv + 1.
-  const long long sums[4] = {buses, static_cast<long long>(gen) + pv, gen + 1LL,
-                             static_cast<long long>(gen) + pv + 1};
-  char message[160];
-  for (long long sum : sums) {
-    if (sum >= -2147483647LL - 1 && sum <= 2147483647LL) continue;
-    std::snprintf(message, sizeof message,
-                  "the bus counts n_gen = %d, m_pv = %d, s_pq = %d add up outside the signed "
-                  "32-bit range",
-                  gen, pv, pq);
-    mexErrMsgTxt(message);
+  const long long fixed = static_cast<long long>(gen) + pv;
+  const long long buses = fixed + pq;
+  const bool reactive = buses >= 1 && pq >= 1;  // some bus is a PQ bus
+  const long long lastRow = reactive && checks.rowsFollowBuses ? buses + pq : 0;
+  if (!inInt32Range(fixed) || !inInt32Range(buses) || !inInt32Range(lastRow)) {
+    stopForCounts(gen, pv, pq, "add up outside the signed 32-bit range");
   }
   if (buses > kMaxBusCount) {
+    char message[160];
     std::snprintf(message, sizeof message,
                   "n_gen + m_pv + s_pq = %d buses; a model has at most %d buses",
                   static_cast<int>(buses), kMaxBusCount);
     mexErrMsgTxt(message);
   }
+  if (!reactive) return;
+  char name[64];  // room for any 32-bit number
+  std::snprintf(name, sizeof name, checks.reactivePowerEquation, pq);
+  if (std::strlen(name) <= static_cast<std::size_t>(kMaxNameLength)) return;
+  char problem[128];
+  std::snprintf(problem, sizeof problem, "make the name %s, longer than 15 characters", name);
+  stopForCounts(gen, pv, pq, problem);
 }
 
 void checkPairNames(const double* first, const double* second, int count, const char* format) {
@@ -90,7 +88,7 @@ void checkPairNames(const double* first, const double* second, int count, const 
 
 }  // namespace
 
-void checkGeneratorCall(int nrhs, const mxArray* prhs[], const char* listedPairName) {
+void checkGeneratorCall(int nrhs, const mxArray* prhs[], const GeneratorChecks& checks) {
   if (nrhs < 4) {
     char message[160];
     std::snprintf(message, sizeof message,
@@ -98,19 +96,19 @@ void checkGeneratorCall(int nrhs, const mxArray* prhs[], const char* listedPairN
                   nrhs);
     mexErrMsgTxt(message);
   }
-  for (int k = 0; k < 4; ++k) checkArray(prhs[k], k);
-  checkLength(prhs[0], 0, 3);
-  checkLength(prhs[3], 3, 1);
+  for (int k = 0; k < 4; ++k) checkFullRealDouble(prhs[k], k + 1, kInputNames[k]);
+  checkElementCount(prhs[0], 1, kInputNames[0], 3);
+  checkElementCount(prhs[3], 4, kInputNames[3], 1);
   checkValues(mxGetPr(prhs[0]), 0, 3);
   checkValues(mxGetPr(prhs[3]), 3, 1);
-  checkBusCounts(mxGetPr(prhs[0]));
+  checkBusCounts(mxGetPr(prhs[0]), checks);
   const int pairCount = static_cast<int>(mxGetPr(prhs[3])[0]);
   if (pairCount <= 0) return;  // inputs 2 and 3 are never read
   for (int k = 1; k <= 2; ++k) {
-    checkLength(prhs[k], k, static_cast<std::size_t>(pairCount));
+    checkElementCount(prhs[k], k + 1, kInputNames[k], static_cast<std::size_t>(pairCount));
     checkValues(mxGetPr(prhs[k]), k, pairCount);
   }
-  if (listedPairName) {
-    checkPairNames(mxGetPr(prhs[1]), mxGetPr(prhs[2]), pairCount, listedPairName);
+  if (checks.listedPairName) {
+    checkPairNames(mxGetPr(prhs[1]), mxGetPr(prhs[2]), pairCount, checks.listedPairName);
   }
 }

@@ -6,8 +6,9 @@
 // real double array; input 1 has at least 3 elements and input 4 at least 1; a positive
 // pair count is matched by at least as many elements in inputs 2 and 3; every count, the
 // pair count and every listed bus number read is a number whose integer part fits in 32 bits;
-// the counts add up within 32 bits to at most kMaxBusCount buses; and, where listed pairs are
-// written into names, each such name fits in 15 characters.
+// every sum of counts that the call forms fits in 32 bits; the model has at most kMaxBusCount
+// buses; and every name the call makes, from the counts or from listed pairs, fits in 15
+// characters.
 #ifndef PF_GENERATORS_GENERATOR_CHECKS_H
 #define PF_GENERATORS_GENERATOR_CHECKS_H
 
@@ -16,11 +17,17 @@
 // The most buses a model may have. Building a bus sum and every walk over a tree recurse
 // once per bus (48 to 64 bytes a level, 32- or 64-bit), so this bounds the stack a call
 // needs to about 0.35 MB, well inside the 1 MB a Windows thread gets by default; it also
-// keeps every name made from two bus numbers within 15 characters.
+// keeps every name made from one or two bus numbers within 15 characters.
 constexpr int kMaxBusCount = 5000;
 
-// listedPairName is the name format ("%d" twice) that listed pairs are written into, or null
-// where listed pairs are only compared with the terms.
-void checkGeneratorCall(int nrhs, const mxArray* prhs[], const char* listedPairName);
+// What one generator makes of its counts and listed pairs, as far as its checks go.
+struct GeneratorChecks {
+  const char* reactivePowerEquation;  // left-hand side of f2 of the k-th PQ bus ("%d" once)
+  const char* listedPairName;         // name every listed pair is written into ("%d" twice),
+                                      // or null where listed pairs are only compared with terms
+  bool rowsFollowBuses;               // f2 of the k-th PQ bus is also written as row N + k
+};
+
+void checkGeneratorCall(int nrhs, const mxArray* prhs[], const GeneratorChecks& checks);
 
 #endif  // PF_GENERATORS_GENERATOR_CHECKS_H

@@ -3,6 +3,12 @@
 // The pieces of a model are short and many, so they are gathered in a buffer of the module's
 // own and handed to the stream in large writes. The buffer holds bytes, never a pointer to
 // the host's memory, and every open starts it empty.
+//
+// A call can end without closing its file: Octave's mxCalloc raises its own error when memory
+// runs out, and the call ends inside the allocator. The stream is therefore unbuffered, so
+// that all the text not yet written is in the buffer here, which the next call drops: no
+// later flush (the next close, the session's exit) can write an ended call's text into a file
+// that has been written anew since.
 #include "generators/core/model_output.h"
 
 #include <cstdarg>
@@ -30,10 +36,18 @@ void put(char c) {
 
 }  // namespace
 
-bool openOutputFile(const char* fileName) {
+void dropEndedCallsFile() {
   pendingSize = 0;
+  if (outputFile) std::fclose(outputFile);  // holds nothing buffered: writes nothing
+  outputFile = nullptr;
+}
+
+bool openOutputFile(const char* fileName) {
+  dropEndedCallsFile();
   outputFile = std::fopen(fileName, "w");
-  return outputFile != nullptr;
+  if (!outputFile) return false;
+  std::setvbuf(outputFile, nullptr, _IONBF, 0);
+  return true;
 }
 
 int closeOutputFile() {

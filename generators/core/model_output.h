@@ -12,6 +12,9 @@
 #define PF_PRINTF_FORMAT(f, a)
 #endif
 
+// Closes the stream that a call ended by the host left open, and drops the text it had not
+// yet written, so that none of it reaches any file.
+void dropEndedCallsFile();
 // Creates or empties fileName in the current directory as outputFile; false if it cannot.
 bool openOutputFile(const char* fileName);
 // Closes outputFile if it is open; the result of closing it (0 when it was not open).

@@ -1,7 +1,10 @@
 // name_index.cpp - open addressing over the entries' names, grown by doubling.
 //
 // The slots come from mxCalloc like the entries, so an error stop leaves nothing behind;
-// running out of memory while growing is running out of memory for a new name.
+// running out of memory while growing is running out of memory for a new name. Outgrown
+// slots are not freed: the host reclaims them with everything else when the call ends (the
+// old ones together hold fewer slots than the new), and the generators return no memory
+// but an equation's written tree.
 #include "generators/core/name_index.h"
 
 #include <cstdint>
@@ -40,7 +43,6 @@ void grow() {
   for (std::uint32_t k = 0; k < capacity; ++k) {
     if (slots[k]) *slotOf(table, size, slots[k]->name) = slots[k];
   }
-  if (slots) mxFree(slots);
   slots = table;
   capacity = size;
 }

@@ -2,13 +2,15 @@
 //
 //   out = pfgen_x([n_gen, m_pv, s_pq], first_buses, second_buses, pair_count)
 //
-// It checks the call (generator_checks.h), creates output 1 as a 1 x 1 real matrix that stays
-// 0, takes the data pointers of it and of the four inputs with mxGetPr in that order and hands
-// them to the generator's driver. The driver's result is discarded.
+// It closes the stream of a call that the host ended, checks the call (generator_checks.h),
+// creates output 1 as a 1 x 1 real matrix that stays 0, takes the data pointers of it and of
+// the four inputs with mxGetPr in that order and hands them to the generator's driver. The
+// driver's result is discarded.
 #ifndef PF_GENERATORS_GENERATOR_ENTRY_H
 #define PF_GENERATORS_GENERATOR_ENTRY_H
 
 #include "generators/core/generator_checks.h"
+#include "generators/core/model_output.h"
 #include "mex_api.h"
 
 // generateXModel(output, counts, firstBuses, secondBuses, pairCount): the result of closing
@@ -16,9 +18,10 @@
 using GeneratorDriver = int (*)(double* output, const double* counts, const double* firstBuses,
                                 const double* secondBuses, const double* pairCount);
 
-inline void runGeneratorEntry(GeneratorDriver driver, const char* listedPairName, int nrhs,
+inline void runGeneratorEntry(GeneratorDriver driver, const GeneratorChecks& checks, int nrhs,
                               mxArray* plhs[], const mxArray* prhs[]) {
-  checkGeneratorCall(nrhs, prhs, listedPairName);
+  dropEndedCallsFile();  // a call the host ended may have left its stream open
+  checkGeneratorCall(nrhs, prhs, checks);
   plhs[0] = mxCreateDoubleMatrix(1, 1, mxREAL);
   double* output = mxGetPr(plhs[0]);
   const double* counts = mxGetPr(prhs[0]);

@@ -6,6 +6,7 @@
 #include "generators/core/expr_store.h"
 #include "generators/core/generator_driver.h"
 #include "generators/core/model_output.h"
+#include "generators/core/release_tree.h"
 
 const GeneratorStyle kMapleStyle = {
     "b[%d,%d]",    // susceptanceName

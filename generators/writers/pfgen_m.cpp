@@ -7,6 +7,8 @@
 #include "generators/writers/maple_writer.h"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  // Listed pairs are only compared with the terms, never written into names.
-  runGeneratorEntry(generateMapleModel, nullptr, nrhs, plhs, prhs);
+  // Listed pairs are only compared with the terms, never written into names; there is no
+  // Jacobian.
+  const GeneratorChecks checks = {kMapleStyle.reactivePowerEquation, nullptr, false};
+  runGeneratorEntry(generateMapleModel, checks, nrhs, plhs, prhs);
 }
