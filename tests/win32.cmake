@@ -77,7 +77,7 @@ get_property(pf_win32_modules GLOBAL PROPERTY PF_MEX_MODULES)
 set(pf_win32_libmx_modules pf14 pf30)
 
 # The MEX functions each module may call: the entry checks' queries, output creation and the
-# error stop; pf118's sparse output; the generators' memory.
+# error stop; pf118's sparse output; the generators' memory, which only pfgen_m returns early.
 set(pf_win32_entry_imports mxCreateDoubleMatrix mxGetPr mxGetNumberOfElements mxIsDouble
     mxIsComplex mxIsSparse mxGetClassName mexErrMsgTxt)
 function(_pf_win32_imports module variable)
@@ -85,7 +85,10 @@ function(_pf_win32_imports module variable)
   if(module STREQUAL "pf118")
     list(APPEND imports mxCreateSparse mxGetIr mxGetJc)
   elseif(module MATCHES "^pfgen_")
-    list(APPEND imports mxCalloc mxFree)
+    list(APPEND imports mxCalloc)
+    if(module STREQUAL "pfgen_m")
+      list(APPEND imports mxFree)
+    endif()
   endif()
   string(REPLACE ";" "," imports "${imports}")
   set(${variable} ${imports} PARENT_SCOPE)
@@ -284,9 +287,13 @@ foreach(generator pfgen_c pfgen_m)
   pf_win32_case(${generator} fourteen_buses
     INPUTS v:2,3,9 v:1,14,2,7 v:14,1,9,8 v:4 FILES ${file})
   pf_win32_case(${generator} truncated_counts INPUTS v:1.9,1.2,0.7 e e v:0.5 FILES ${file})
+  pf_win32_case(${generator} counts_far_apart INPUTS v:2147483647,-2147483647,2 e e v:0
+    FILES ${file})
   pf_win32_case(${generator} short_counts INPUTS v:1,0 e e v:0
     ERROR "^input 1 \\(bus counts\\) needs at least 3 real double elements; got 2$")
 endforeach()
+pf_win32_case(pfgen_m long_name INPUTS v:-9999999,0,10000000 e e v:0
+  ERROR "make the name f2\\[10000000,1\\]:=, longer than 15 characters$")
 
 # A module without cases above is only checked, not run: say so, so that it gets its cases.
 get_property(pf_win32_run_modules GLOBAL PROPERTY PF_WIN32_RUN_MODULES)
