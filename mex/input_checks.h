@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "mex_api.h"
 
@@ -21,6 +22,11 @@ inline const char* fullRealDoubleProblem(const mxArray* input) {
   return nullptr;
 }
 
+// The article before a class name: "an" for int8, int16, int32 and int64, else "a".
+inline const char* articleFor(const char* className) {
+  return std::strncmp(className, "int", 3) == 0 ? "an" : "a";
+}
+
 // Stops the call unless input `position` (counted from 1), called `name`, is a full real
 // double array.
 inline void checkFullRealDouble(const mxArray* input, int position, const char* name) {
@@ -28,8 +34,8 @@ inline void checkFullRealDouble(const mxArray* input, int position, const char* 
   if (!problem) return;
   char message[192];
   std::snprintf(message, sizeof message,
-                "input %d (%s) must be a full real double array; got a %s array", position, name,
-                problem);
+                "input %d (%s) must be a full real double array; got %s %s array", position,
+                name, articleFor(problem), problem);
   mexErrMsgTxt(message);
 }
 

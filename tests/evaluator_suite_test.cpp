@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -240,8 +241,13 @@ TEST_P(EvaluatorSuite, EntryStopsBadCalls) {
                        " real double elements; got " + std::to_string(shorter.size())});
     bad.push_back({native_host::makeComplexVector(good[k]), "got a complex array"});
     bad.push_back({native_host::makeSparseVector(good[k]), "got a sparse array"});
-    bad.push_back({native_host::makeArrayOfClass("single", static_cast<int>(good[k].size())),
-                   "got a single array"});
+    const std::pair<const char*, const char*> classes[] = {
+        {"single", "; got a single array"}, {"int32", "; got an int32 array"},
+        {"uint8", "; got a uint8 array"}};
+    for (const auto& [className, expected] : classes) {
+      bad.push_back({native_host::makeArrayOfClass(className, static_cast<int>(good[k].size())),
+                     expected});
+    }
     for (Bad& b : bad) {
       auto arrays = fresh();
       arrays[k] = std::move(b.array);

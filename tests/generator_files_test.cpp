@@ -1,8 +1,13 @@
 // generator_files_test - Unit tests for generators/writers: the bytes of "model.src" and
-// "model.c" for the worked samples and edge cases, bad calls, and running out of memory.
+// "model.c" for the worked samples and edge cases, bad calls, failed writes, and running out
+// of memory.
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,11 +179,12 @@ TEST(GeneratorFiles, FileThatCannotBeOpened) {
   }
 }
 
-// One bad call: the inputs and the start of the message.
+// One bad call: the inputs, the message and the number of outputs asked for.
 struct BadCall {
   const char* what;
   std::vector<native_host::ArrayPtr> inputs;
   const char* message;
+  int nlhs;
 };
 
 std::vector<native_host::ArrayPtr> inputs(std::vector<double> counts, std::vector<double> first,
@@ -200,8 +206,9 @@ std::vector<native_host::ArrayPtr> replaced(std::vector<native_host::ArrayPtr> a
 TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
   const double nan = std::nan("");
   std::vector<BadCall> calls;
-  auto add = [&](const char* what, std::vector<native_host::ArrayPtr> arrays, const char* message) {
-    calls.push_back(BadCall{what, std::move(arrays), message});
+  auto add = [&](const char* what, std::vector<native_host::ArrayPtr> arrays, const char* message,
+                 int nlhs = 1) {
+    calls.push_back(BadCall{what, std::move(arrays), message, nlhs});
   };
   std::vector<native_host::ArrayPtr> three = inputs({1, 0, 1}, {}, {}, {0});
   three.pop_back();
@@ -217,6 +224,9 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
       "input 2 (first buses) must be a full real double array; got a sparse array");
   add("single pair count", replaced(inputs({1, 0, 1}, {}, {}, {}), 3, native_host::makeArrayOfClass("single", 1)),
       "input 4 (pair count) must be a full real double array; got a single array");
+  add("int32 counts", replaced(inputs({}, {}, {}, {0}), 0, native_host::makeArrayOfClass("int32", 3)),
+      "input 1 (bus counts) must be a full real double array; got an int32 array");
+  add("two outputs", inputs({1, 0, 1}, {}, {}, {0}), "returns 1 output; 2 requested", 2);
   add("NaN count", inputs({1, nan, 1}, {}, {}, {0}),
       "input 1 (bus counts) element 2 is NaN or outside the signed 32-bit range");
   add("count of 2^31", inputs({2147483648.0, 0, 1}, {}, {}, {0}),
@@ -238,14 +248,16 @@ TEST(GeneratorFiles, BadCallsStopBeforeTheFileIsOpened) {
 
   TemporaryDirectory directory;
   for (const Generator* generator : {&kMaple, &kC}) {
+    const std::string earlier = generate(*generator, {{1, 0, 0}, {}, {}, 0});  // not what they ask for
     for (const BadCall& call : calls) {
       std::vector<const mxArray*> raw;
       for (const auto& array : call.inputs) raw.push_back(array.get());
-      const native_host::CallResult result = native_host::callModule(generator->entry, 1, raw);
+      const native_host::CallResult result = native_host::callModule(generator->entry, call.nlhs, raw);
       EXPECT_TRUE(result.stopped) << generator->name << ": " << call.what;
       EXPECT_EQ(result.message, call.message) << generator->name << ": " << call.what;
-      EXPECT_FALSE(fileExists(generator->file)) << generator->name << ": " << call.what;
+      EXPECT_EQ(readFile(generator->file), earlier) << generator->name << ": " << call.what;
     }
+    std::filesystem::remove(generator->file);
   }
   // Bus numbers are written into names only by pfgen_c.
   const GeneratorCall longNumbers = {{1, 0, 1}, {100000, 2}, {100000, -99999}, 2};
@@ -275,10 +287,13 @@ TEST(GeneratorFiles, CountsThatMakeALongNameOrRowStopTheCall) {
   const GeneratorCall lastRowPast = {{-2147483640, 0, 2147483647}, {}, {}, 0};
   result = callGenerator(kC.entry, lastRowPast);
   EXPECT_TRUE(result.stopped);
-  EXPECT_EQ(result.message, "the bus counts n_gen = -2147483640, m_pv = 0, s_pq = 2147483647 add up outside the signed 32-bit range");
+  EXPECT_EQ(result.message, "the bus counts n_gen = -2147483640, m_pv = 0, s_pq = 2147483647 make the last Jacobian row N + s_pq = 2147483654, outside the signed 32-bit range");
   result = callGenerator(kMaple.entry, lastRowPast);
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(result.message, "the bus counts n_gen = -2147483640, m_pv = 0, s_pq = 2147483647 make the name f2[2147483647,1]:=, longer than 15 characters");
+  // N = 647, the row 2^31 + 646.
+  result = callGenerator(kC.entry, {{-2147483000, 0, 2147483647}, {}, {}, 0});
+  EXPECT_EQ(result.message, "the bus counts n_gen = -2147483000, m_pv = 0, s_pq = 2147483647 make the last Jacobian row N + s_pq = 2147484294, outside the signed 32-bit range");
   EXPECT_FALSE(fileExists(kC.file));
   EXPECT_FALSE(fileExists(kMaple.file));
 }
@@ -372,6 +387,61 @@ TEST(GeneratorFiles, CallEndedInsideTheAllocatorLeavesNoStreamBehind) {
       std::fflush(nullptr);
       EXPECT_EQ(readFile(generator->file), smallFile);
     }
+  }
+}
+
+// Runs body with every file of the process limited to `bytes`: a write past the limit fails
+// with EFBIG, as on a file system that has no more room (SIGXFSZ is ignored meanwhile).
+void withFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limited = previous;
+  limited.rlim_cur = bytes;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  body();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+}
+
+// Every hand-over of text to the model file and its close are checked: the first that fails
+// ends the call with the file's name and the system's reason, closes the stream and leaves the
+// file with what reached it; the next call writes its file as ever.
+TEST(GeneratorFiles, WriteThatFailsStopsTheCall) {
+  struct Case {
+    const Generator* generator;
+    GeneratorCall large;  // more text than one 64 KB hand-over
+    const char* sample;
+  };
+  const Case cases[] = {{&kMaple, {{1, 9, 30}, {}, {}, 0}, "model_src_1_0_1.src"},
+                        {&kC, {{1, 4, 9}, {}, {}, 0}, "model_c_1_0_1.c"}};
+  const GeneratorCall small = {{1, 0, 1}, {}, {}, 0};  // all of it reaches the file at the close
+  TemporaryDirectory directory;
+  const int descriptors = openDescriptors();
+  for (const Case& c : cases) {
+    const std::string file = c.generator->file;
+    SCOPED_TRACE(c.generator->name);
+    const std::string whole = generate(*c.generator, c.large);
+    ASSERT_GT(whole.size(), 150000u);
+
+    for (const GeneratorCall* call : {&small, &c.large}) {
+      std::filesystem::remove(file);
+      std::filesystem::create_symlink("/dev/full", file);
+      const native_host::CallResult full = callGenerator(c.generator->entry, *call);
+      EXPECT_TRUE(full.stopped);
+      EXPECT_EQ(full.message, "cannot write " + file + ": No space left on device");
+      EXPECT_EQ(openDescriptors(), descriptors);
+    }
+    std::filesystem::remove(file);
+
+    native_host::CallResult cut;
+    withFileSizeLimit(100000, [&] { cut = callGenerator(c.generator->entry, c.large); });
+    EXPECT_TRUE(cut.stopped);
+    EXPECT_EQ(cut.message, "cannot write " + file + ": File too large");
+    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_EQ(readFile(file), whole.substr(0, 100000));
+
+    EXPECT_SAME_BYTES(generate(*c.generator, small), fixture(c.sample));
   }
 }
 

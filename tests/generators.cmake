@@ -8,6 +8,7 @@ target_compile_definitions(generator_tests PRIVATE
 
 pf_add_octave_test(octave_pfgen_m pfgen_m_test.m)
 pf_add_octave_test(octave_pfgen_c pfgen_c_test.m)
+pf_add_octave_test(octave_pfgen_failures pfgen_failures_test.m)
 
 # The model.c of the 14-bus network, written at build time by pfgen_c through the native host
 # and compiled into a test that checks its values against the reference evaluator.

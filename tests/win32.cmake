@@ -180,10 +180,10 @@ set_tests_properties(win32_wine_start win32_wine_stop PROPERTIES LABELS win32
   ENVIRONMENT "WINESERVER=${PF_WINESERVER};WINEBOOT=${PF_WINEBOOT}")
 
 # pf_win32_case(<module> <case> [NLHS n] [INPUTS forms...] [EXPECT k=v1,v2,...]
-#               [ERROR regex] [FILES names...] [HOST matlab|libmx] [LOAD_FAILURE]
-#               [MODULE_FILE file] [FIXTURE name])
+#               [ERROR regex] [FILES names...] [FULL_DEVICE names...] [HOST matlab|libmx]
+#               [LOAD_FAILURE] [MODULE_FILE file] [FIXTURE name])
 #   One call of <module> through its native build and its DLL under wine (run_case.py says
-#   what must agree). Input forms: tests/win32/array_file.py, input_array. With LOAD_FAILURE
+#   what must agree); FULL_DEVICE names files that are links to /dev/full in both runs. Input forms: tests/win32/array_file.py, input_array. With LOAD_FAILURE
 #   the host must refuse the DLL (ERROR: a pattern its report must match). MODULE_FILE runs
 #   another file in place of the module's DLL, made by the test that sets up FIXTURE.
 function(pf_win32_case module case)
@@ -191,7 +191,7 @@ function(pf_win32_case module case)
     return()
   endif()
   cmake_parse_arguments(ARG "LOAD_FAILURE" "NLHS;ERROR;HOST;MODULE_FILE;FIXTURE"
-                        "INPUTS;EXPECT;FILES" ${ARGN})
+                        "INPUTS;EXPECT;FILES;FULL_DEVICE" ${ARGN})
   _pf_win32_expected(${module} binding table host)
   if(NOT ARG_MODULE_FILE)
     set(ARG_MODULE_FILE ${pf_win32_tree}/mex/${module}.mexw32)
@@ -210,6 +210,9 @@ function(pf_win32_case module case)
   endforeach()
   foreach(name IN LISTS ARG_FILES)
     list(APPEND options --file=${name})
+  endforeach()
+  foreach(name IN LISTS ARG_FULL_DEVICE)
+    list(APPEND options --full-device=${name})
   endforeach()
   if(DEFINED ARG_ERROR)
     list(APPEND options --expect-error=${ARG_ERROR})
@@ -291,6 +294,15 @@ foreach(generator pfgen_c pfgen_m)
     FILES ${file})
   pf_win32_case(${generator} short_counts INPUTS v:1,0 e e v:0
     ERROR "^input 1 \\(bus counts\\) needs at least 3 real double elements; got 2$")
+  pf_win32_case(${generator} two_outputs NLHS 2 INPUTS v:1,0,1 e e v:0
+    ERROR "^returns 1 output; 2 requested$")
+  # msvcrt reports a failed write as glibc does: the close of a small file, and the first
+  # 64 KB hand-over of a large one, both fail with ENOSPC.
+  string(REPLACE "." "\\." file_pattern ${file})
+  pf_win32_case(${generator} full_disk_at_close INPUTS v:1,0,1 e e v:0 FULL_DEVICE ${file}
+    ERROR "^cannot write ${file_pattern}: No space left on device$")
+  pf_win32_case(${generator} full_disk_while_writing INPUTS v:1,9,30 e e v:0 FULL_DEVICE ${file}
+    ERROR "^cannot write ${file_pattern}: No space left on device$")
 endforeach()
 pf_win32_case(pfgen_m long_name INPUTS v:-9999999,0,10000000 e e v:0
   ERROR "make the name f2\\[10000000,1\\]:=, longer than 15 characters$")

@@ -128,7 +128,7 @@ void resetStore() {
 }
 
 void stopOutOfMemory(const char* message) {
-  closeOutputFile();
+  closeOutputFileForStop();
   mexErrMsgTxt(message);
   std::abort();  // not reached: mexErrMsgTxt does not come back
 }

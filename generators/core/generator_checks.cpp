@@ -52,8 +52,15 @@ void checkBusCounts(const double* counts, const GeneratorChecks& checks) {
   const long long buses = fixed + pq;
   const bool reactive = buses >= 1 && pq >= 1;  // some bus is a PQ bus
   const long long lastRow = reactive && checks.rowsFollowBuses ? buses + pq : 0;
-  if (!inInt32Range(fixed) || !inInt32Range(buses) || !inInt32Range(lastRow)) {
+  if (!inInt32Range(fixed) || !inInt32Range(buses)) {
     stopForCounts(gen, pv, pq, "add up outside the signed 32-bit range");
+  }
+  if (!inInt32Range(lastRow)) {
+    char problem[128];
+    std::snprintf(problem, sizeof problem,
+                  "make the last Jacobian row N + s_pq = %.0f, outside the signed 32-bit range",
+                  static_cast<double>(lastRow));  // exact: |lastRow| < 2^33
+    stopForCounts(gen, pv, pq, problem);
   }
   if (buses > kMaxBusCount) {
     char message[160];
@@ -88,12 +95,16 @@ void checkPairNames(const double* first, const double* second, int count, const 
 
 }  // namespace
 
-void checkGeneratorCall(int nrhs, const mxArray* prhs[], const GeneratorChecks& checks) {
+void checkGeneratorCall(int nlhs, int nrhs, const mxArray* prhs[], const GeneratorChecks& checks) {
+  char message[160];
   if (nrhs < 4) {
-    char message[160];
     std::snprintf(message, sizeof message,
                   "needs 4 inputs (bus counts, first buses, second buses, pair count); got %d",
                   nrhs);
+    mexErrMsgTxt(message);
+  }
+  if (nlhs > 1) {  // the host would fail only after the file is written
+    std::snprintf(message, sizeof message, "returns 1 output; %d requested", nlhs);
     mexErrMsgTxt(message);
   }
   for (int k = 0; k < 4; ++k) checkFullRealDouble(prhs[k], k + 1, kInputNames[k]);

@@ -8,54 +8,97 @@
 // runs out, and the call ends inside the allocator. The stream is therefore unbuffered, so
 // that all the text not yet written is in the buffer here, which the next call drops: no
 // later flush (the next close, the session's exit) can write an ended call's text into a file
-// that has been written anew since.
+// that has been written anew since. The module can also be unloaded before a next call comes
+// (Octave: clear pfgen_m); the stream is closed then too, so that no handle keeps the file
+// open for the rest of the session.
 #include "generators/core/model_output.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "generators/core/expr_store.h"
+#include "mex_api.h"
 
 std::FILE* outputFile = nullptr;
 
 namespace {
 
-char pending[1 << 16];       // bytes not yet handed to outputFile
+const char* outputFileName = "";  // for the messages of failed writes
+char pending[1 << 16];            // bytes not yet handed to outputFile
 std::size_t pendingSize = 0;
 
-void flushPending() {
-  if (pendingSize) std::fwrite(pending, 1, pendingSize, outputFile);
+// Closes outputFile, if open, and drops the text not yet handed to it; the errno of a failed
+// close, or 0.
+int closeStream() {
   pendingSize = 0;
+  if (!outputFile) return 0;
+  errno = 0;
+  const int failed = std::fclose(outputFile);
+  const int error = errno ? errno : EIO;
+  outputFile = nullptr;
+  return failed ? error : 0;
+}
+
+// Ends the call for a write or close that failed with error. The stream is closed first, so
+// that the file keeps what reached it and no handle stays open.
+[[noreturn]] void stopForFailedWrite(int error) {
+  closeStream();
+  char message[160];
+  std::snprintf(message, sizeof message, "cannot write %s: %s", outputFileName,
+                std::strerror(error));
+  mexErrMsgTxt(message);
+  std::abort();  // not reached: mexErrMsgTxt does not come back
+}
+
+// Hands the gathered text to outputFile; the errno of a failed write, or 0.
+int handOver() {
+  const std::size_t size = pendingSize;
+  pendingSize = 0;
+  if (!size) return 0;
+  errno = 0;
+  if (std::fwrite(pending, 1, size, outputFile) == size) return 0;
+  return errno ? errno : EIO;
 }
 
 void put(char c) {
-  if (pendingSize == sizeof pending) flushPending();
+  if (pendingSize == sizeof pending) {
+    if (const int error = handOver()) stopForFailedWrite(error);
+  }
   pending[pendingSize++] = c;
 }
 
+// The stream of the last call, closed when the module is unloaded or the process ends.
+struct StreamClosedAtUnload {
+  ~StreamClosedAtUnload() { dropEndedCallsFile(); }
+} streamClosedAtUnload;
+
 }  // namespace
 
-void dropEndedCallsFile() {
-  pendingSize = 0;
-  if (outputFile) std::fclose(outputFile);  // holds nothing buffered: writes nothing
-  outputFile = nullptr;
-}
+void dropEndedCallsFile() { closeStream(); }  // unbuffered: nothing is written
 
 bool openOutputFile(const char* fileName) {
   dropEndedCallsFile();
+  outputFileName = fileName;
   outputFile = std::fopen(fileName, "w");
   if (!outputFile) return false;
   std::setvbuf(outputFile, nullptr, _IONBF, 0);
   return true;
 }
 
-int closeOutputFile() {
-  if (!outputFile) return 0;
-  flushPending();
-  const int result = std::fclose(outputFile);
-  outputFile = nullptr;
-  return result;
+void closeOutputFile() {
+  if (!outputFile) return;
+  if (const int error = handOver()) stopForFailedWrite(error);
+  if (const int error = closeStream()) stopForFailedWrite(error);
+}
+
+void closeOutputFileForStop() {
+  if (!outputFile) return;
+  handOver();
+  closeStream();
 }
 
 void writeOutput(const char* text) {

@@ -3,6 +3,10 @@
 // The files have always been written through a text stream of a runtime that stores every
 // LF as CR LF: a line the writers end with "\r\n" lies on disk as CR CR LF, and a lone "\r"
 // stays one byte. Where the runtime does not translate, the same bytes are written here.
+//
+// Every hand-over of text to the file and its close are checked: the first that fails ends
+// the call with "cannot write <file>: <the system's reason>", and the file keeps what reached
+// it. A full disk is never reported as a model written.
 #ifndef PF_GENERATORS_MODEL_OUTPUT_H
 #define PF_GENERATORS_MODEL_OUTPUT_H
 
@@ -13,12 +17,17 @@
 #endif
 
 // Closes the stream that a call ended by the host left open, and drops the text it had not
-// yet written, so that none of it reaches any file.
+// yet written, so that none of it reaches any file. Also run when the module is unloaded.
 void dropEndedCallsFile();
-// Creates or empties fileName in the current directory as outputFile; false if it cannot.
+// Creates or empties fileName (a name that lives as long as the module) in the current
+// directory as outputFile; false if it cannot.
 bool openOutputFile(const char* fileName);
-// Closes outputFile if it is open; the result of closing it (0 when it was not open).
-int closeOutputFile();
+// Hands the rest of the text to outputFile, if it is open, and closes it; a failure ends the
+// call.
+void closeOutputFile();
+// The same for a call that is stopping for another reason: what can still be written is, and
+// a failure goes unreported, since the stop's own message is the one the caller must see.
+void closeOutputFileForStop();
 // Writes text, each LF stored as CR LF.
 void writeOutput(const char* text);
 // Writes the formatted text (at most 255 characters) as writeOutput does.

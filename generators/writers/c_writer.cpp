@@ -94,13 +94,13 @@ void writeJacobianRow(const ExprNode* root, int row) {
   }
 }
 
-int generateCModel(double* /*output*/, const double* counts, const double* firstBuses,
-                   const double* secondBuses, const double* pairCount) {
+void generateCModel(double* /*output*/, const double* counts, const double* firstBuses,
+                    const double* secondBuses, const double* pairCount) {
   const PairList pairs = decodeInputs(counts, firstBuses, secondBuses, pairCount);
   openModelFile("model.c");
   initModel(kCStyle, &pairs);  // binds the admittances of every listed pair to 0
   buildEquations(nullptr);
   freezeGivenMagnitudes();
   writeCModel();
-  return closeOutputFile();
+  closeOutputFile();
 }

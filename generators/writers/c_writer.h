@@ -21,8 +21,9 @@ extern const GeneratorStyle kCStyle;
 void writeCModel();
 // The comment lines and entries j[row][m] of one equation's row, one per variable.
 void writeJacobianRow(const ExprNode* root, int row);
-// The driver of pfgen_c: writes "model.c" in the current directory.
-int generateCModel(double* output, const double* counts, const double* firstBuses,
-                   const double* secondBuses, const double* pairCount);
+// The driver of pfgen_c: writes "model.c" in the current directory. A write that fails ends
+// the call (model_output.h).
+void generateCModel(double* output, const double* counts, const double* firstBuses,
+                    const double* secondBuses, const double* pairCount);
 
 #endif  // PF_GENERATORS_C_WRITER_H

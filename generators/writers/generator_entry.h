@@ -4,8 +4,9 @@
 //
 // It closes the stream of a call that the host ended, checks the call (generator_checks.h),
 // creates output 1 as a 1 x 1 real matrix that stays 0, takes the data pointers of it and of
-// the four inputs with mxGetPr in that order and hands them to the generator's driver. The
-// driver's result is discarded.
+// the four inputs with mxGetPr in that order and hands them to the generator's driver. A call
+// that comes back from the driver has written its whole file: every failed write ends the
+// call with a message.
 #ifndef PF_GENERATORS_GENERATOR_ENTRY_H
 #define PF_GENERATORS_GENERATOR_ENTRY_H
 
@@ -13,15 +14,14 @@
 #include "generators/core/model_output.h"
 #include "mex_api.h"
 
-// generateXModel(output, counts, firstBuses, secondBuses, pairCount): the result of closing
-// the file.
-using GeneratorDriver = int (*)(double* output, const double* counts, const double* firstBuses,
-                                const double* secondBuses, const double* pairCount);
+// generateXModel(output, counts, firstBuses, secondBuses, pairCount).
+using GeneratorDriver = void (*)(double* output, const double* counts, const double* firstBuses,
+                                 const double* secondBuses, const double* pairCount);
 
-inline void runGeneratorEntry(GeneratorDriver driver, const GeneratorChecks& checks, int nrhs,
-                              mxArray* plhs[], const mxArray* prhs[]) {
+inline void runGeneratorEntry(GeneratorDriver driver, const GeneratorChecks& checks, int nlhs,
+                              mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   dropEndedCallsFile();  // a call the host ended may have left its stream open
-  checkGeneratorCall(nrhs, prhs, checks);
+  checkGeneratorCall(nlhs, nrhs, prhs, checks);
   plhs[0] = mxCreateDoubleMatrix(1, 1, mxREAL);
   double* output = mxGetPr(plhs[0]);
   const double* counts = mxGetPr(prhs[0]);

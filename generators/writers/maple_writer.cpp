@@ -43,8 +43,8 @@ void writeMapleTail() {
   writeOutput("end:\r\n");
 }
 
-int generateMapleModel(double* /*output*/, const double* counts, const double* firstBuses,
-                       const double* secondBuses, const double* pairCount) {
+void generateMapleModel(double* /*output*/, const double* counts, const double* firstBuses,
+                        const double* secondBuses, const double* pairCount) {
   const PairList pairs = decodeInputs(counts, firstBuses, secondBuses, pairCount);
   openModelFile("model.src");
   writeMapleHead();
@@ -53,5 +53,5 @@ int generateMapleModel(double* /*output*/, const double* counts, const double* f
   freezeGivenMagnitudes();
   writeMapleEquations();
   writeMapleTail();
-  return closeOutputFile();
+  closeOutputFile();
 }

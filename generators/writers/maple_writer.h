@@ -23,8 +23,9 @@ void writeMapleHead();
 void writeMapleEquations();
 // "RETURN(1)" and "end:".
 void writeMapleTail();
-// The driver of pfgen_m: writes "model.src" in the current directory.
-int generateMapleModel(double* output, const double* counts, const double* firstBuses,
-                       const double* secondBuses, const double* pairCount);
+// The driver of pfgen_m: writes "model.src" in the current directory. A write that fails
+// ends the call (model_output.h).
+void generateMapleModel(double* output, const double* counts, const double* firstBuses,
+                        const double* secondBuses, const double* pairCount);
 
 #endif  // PF_GENERATORS_MAPLE_WRITER_H

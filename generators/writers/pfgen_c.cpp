@@ -6,9 +6,9 @@
 #include "generators/writers/c_writer.h"
 #include "generators/writers/generator_entry.h"
 
-void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   // Every listed pair's bus numbers are written into its b[a][b] and g[a][b] names, and the
   // Jacobian rows of the reactive-power equations follow the N real-power rows.
   const GeneratorChecks checks = {kCStyle.reactivePowerEquation, kCStyle.susceptanceName, true};
-  runGeneratorEntry(generateCModel, checks, nrhs, plhs, prhs);
+  runGeneratorEntry(generateCModel, checks, nlhs, plhs, nrhs, prhs);
 }

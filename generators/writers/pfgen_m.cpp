@@ -6,9 +6,9 @@
 #include "generators/writers/generator_entry.h"
 #include "generators/writers/maple_writer.h"
 
-void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   // Listed pairs are only compared with the terms, never written into names; there is no
   // Jacobian.
   const GeneratorChecks checks = {kMapleStyle.reactivePowerEquation, nullptr, false};
-  runGeneratorEntry(generateMapleModel, checks, nrhs, plhs, prhs);
+  runGeneratorEntry(generateMapleModel, checks, nlhs, plhs, nrhs, prhs);
 }

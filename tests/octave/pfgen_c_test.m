@@ -2,14 +2,8 @@
 % in the current directory (CR CR LF line ends, lone-CR breaks), a listed pair, bad calls.
 1;
 addpath(getenv('PF_MEX_DIR'));
+addpath(fileparts(mfilename('fullpath')));  % file_bytes
 fixtures = fullfile(getenv('PF_SOURCE_DIR'), 'tests', 'data', 'generators');
-
-function bytes = file_bytes(name)
-  fid = fopen(name, 'r');
-  assert(fid >= 0, 'cannot read %s', name);
-  bytes = fread(fid, Inf, 'uint8=>uint8')';
-  fclose(fid);
-end
 
 here = pwd();
 work = tempname();
@@ -45,6 +39,8 @@ unwind_protect
     {[1 0 1], [100000 1], [100000 1], 2}, 'pfgen_c: listed pair 1 (100000, 100000) makes the name b[100000][100000], longer than 15 characters';
     {[1 0 1], [], [], NaN},               'pfgen_c: input 4 (pair count) element 1 is NaN or outside the signed 32-bit range';
     {single([1 0 1]), [], [], 0},         'pfgen_c: input 1 (bus counts) must be a full real double array; got a single array';
+    {[1 0 1], int16(1), 2, 1},            'pfgen_c: input 2 (first buses) must be a full real double array; got an int16 array';
+    {[-2147483000 0 2147483647], [], [], 0}, 'pfgen_c: the bus counts n_gen = -2147483000, m_pv = 0, s_pq = 2147483647 make the last Jacobian row N + s_pq = 2147484294, outside the signed 32-bit range';
   };
   for k = 1:rows(bad)
     args = bad{k, 1};

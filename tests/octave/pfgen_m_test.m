@@ -2,14 +2,8 @@
 % in the current directory, a listed pair, a second call, bad calls.
 1;
 addpath(getenv('PF_MEX_DIR'));
+addpath(fileparts(mfilename('fullpath')));  % file_bytes
 fixtures = fullfile(getenv('PF_SOURCE_DIR'), 'tests', 'data', 'generators');
-
-function bytes = file_bytes(name)
-  fid = fopen(name, 'r');
-  assert(fid >= 0, 'cannot read %s', name);
-  bytes = fread(fid, Inf, 'uint8=>uint8')';
-  fclose(fid);
-end
 
 here = pwd();
 work = tempname();
@@ -42,7 +36,7 @@ unwind_protect
     {[1 0], [], [], 0},         'pfgen_m: input 1 (bus counts) needs at least 3 real double elements; got 2';
     {[1 0 1] + 1i, [], [], 0},  'pfgen_m: input 1 (bus counts) must be a full real double array; got a complex array';
     {[1 0 1], sparse(2), 1, 1}, 'pfgen_m: input 2 (first buses) must be a full real double array; got a sparse array';
-    {[1 0 1], [], [], int32(0)}, 'pfgen_m: input 4 (pair count) must be a full real double array; got a int32 array';
+    {[1 0 1], [], [], int32(0)}, 'pfgen_m: input 4 (pair count) must be a full real double array; got an int32 array';
     {[1 NaN 1], [], [], 0},     'pfgen_m: input 1 (bus counts) element 2 is NaN or outside the signed 32-bit range';
     {[1 0 1], [2 1], 1, 2},     'pfgen_m: input 3 (second buses) needs at least 2 real double elements; got 1';
     {[1 0 20000], [], [], 0},   'pfgen_m: n_gen + m_pv + s_pq = 20001 buses; a model has at most 5000 buses';

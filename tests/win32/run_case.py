@@ -5,7 +5,7 @@ wine, on the same inputs; the two must end alike.
     run_case.py --work-dir DIR --module NAME --nlhs N --inputs TOKEN... \
         --native-host EXE --wine WINE --win32-host HOST.exe --win32-module FILE.mexw32 \
         [--expect K=v1,v2,...] [--expect-error REGEX] [--expect-load-failure] \
-        [--file NAME...] [--ulps U]
+        [--file NAME...] [--full-device NAME...] [--ulps U]
 
 Both runs take their inputs (forms: array_file.input_array) from one file, each in a directory
 of its own. Equal ends: both return outputs of the same kinds, sizes, sparse patterns and
@@ -13,7 +13,9 @@ capacities, whose values agree within U units in the last place, of the value it
 a small difference of larger terms, of the largest magnitude in its array (zero signs and
 non-finite values bit for bit); or both stop with the same message. --expect gives the exact values of output K,
 --expect-error a pattern the stop message must match, --file a file the module writes into its
-current directory, which must be byte-identical in both runs. --expect-load-failure runs only
+current directory, which must be byte-identical in both runs; --full-device makes NAME, in both
+current directories, a link to /dev/full, a device on which every write fails for want of
+space. --expect-load-failure runs only
 the Win32 host and requires it to refuse the module (with --expect-error, with a report that
 matches the pattern).
 """
@@ -134,6 +136,7 @@ def main():
     parser.add_argument("--expect-error")
     parser.add_argument("--expect-load-failure", action="store_true")
     parser.add_argument("--file", action="append", default=[])
+    parser.add_argument("--full-device", action="append", default=[])
     parser.add_argument("--ulps", type=int, default=4)
     args = parser.parse_args()
 
@@ -145,6 +148,8 @@ def main():
     for directory in (native_dir, win32_dir):
         os.makedirs(directory)
         array_file.write_arrays(os.path.join(directory, "input.txt"), inputs)
+        for name in args.full_device:
+            os.symlink("/dev/full", os.path.join(directory, name))
     call = [str(args.nlhs), "input.txt", "output.txt"]
 
     win32_status, win32_err = run([args.wine, args.win32_host, windows_path(args.win32_module)]
