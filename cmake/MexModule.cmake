@@ -5,9 +5,10 @@
 #       host that this configuration builds: <name>_native, <name>_octave (position independent),
 #       <name>_win32.
 #
-#   add_mex_module(<name> SOURCES <files...> [HOST_LIBRARIES <host libs...>]
+#   add_mex_module(<name> SOURCES <files...> HELP <file.m> [HOST_LIBRARIES <host libs...>]
 #                  BINDING matlab|libmx [NO_STRING_TABLE])
-#       One module for every host:
+#       One module for every host, its help file (comments only) beside the Octave and Win32
+#       forms as ${CMAKE_BINARY_DIR}/mex/<name>.m, so that `help <name>` prints it:
 #         native: static library <name>_native whose entry is renamed <name>_mexFunction, so
 #                 that tests and benchmarks can link several modules into one program;
 #         Octave: ${CMAKE_BINARY_DIR}/mex/<name>.mex;
@@ -75,11 +76,18 @@ function(add_host_library name)
 endfunction()
 
 function(add_mex_module name)
-  cmake_parse_arguments(ARG "NO_STRING_TABLE" "BINDING" "SOURCES;HOST_LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_STRING_TABLE" "BINDING;HELP" "SOURCES;HOST_LIBRARIES" ${ARGN})
   if(NOT ARG_BINDING MATCHES "^(matlab|libmx)$")
     message(FATAL_ERROR "add_mex_module(${name}): BINDING must be matlab or libmx")
   endif()
+  if(NOT ARG_HELP)
+    message(FATAL_ERROR "add_mex_module(${name}): every module needs its HELP file")
+  endif()
   set_property(GLOBAL APPEND PROPERTY PF_MEX_MODULES ${name})
+  set_property(GLOBAL PROPERTY PF_MEX_HELP_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_HELP})
+  if(PF_OCTAVE_HOST OR PF_WIN32_HOST)
+    configure_file(${ARG_HELP} ${CMAKE_BINARY_DIR}/mex/${name}.m COPYONLY)
+  endif()
 
   if(PF_NATIVE_HOST)
     add_library(${name}_native STATIC ${ARG_SOURCES})

@@ -11,6 +11,7 @@
 #include "evaluators/common/networks.h"
 #include "evaluators/emitter/emitted_files.h"
 #include "evaluators/emitter/emitter.h"
+#include "evaluators/emitter/help_text.h"
 #include "evaluators/emitter/plan.h"
 #include "straight_line_products.h"
 
@@ -42,6 +43,18 @@ TEST(Emitter, CommittedSourcesAreCurrent) {
     }
   }
   fs::remove_all(scratch);
+}
+
+// Every evaluator's help file is what the emitter writes from its network.
+TEST(Emitter, CommittedHelpIsCurrent) {
+  const std::vector<emitter::EvaluatorHelp> all = emitter::emitAllEvaluatorHelp();
+  ASSERT_EQ(all.size(), powerflow::allNetworks().size());
+  for (const emitter::EvaluatorHelp& help : all) {
+    const std::string committed =
+        emitter::readFile((fs::path(PF_SOURCE_ROOT_DIR) / help.path).string());
+    EXPECT_EQ(emitter::firstDifference(committed, help.text), "")
+        << help.path << " differs from the emitter's output; run the emit_evaluators target";
+  }
 }
 
 TEST(Emitter, EqualInputsGiveEqualBytes) {

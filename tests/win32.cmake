@@ -142,6 +142,18 @@ foreach(module IN LISTS pf_win32_modules)
   set_tests_properties(win32_pe_${module} PROPERTIES LABELS win32)
 endforeach()
 
+# Every module's help file, and the folder's Contents.m, beside the modules.
+foreach(module IN LISTS pf_win32_modules)
+  get_property(help GLOBAL PROPERTY PF_MEX_HELP_${module})
+  add_test(NAME win32_help_${module}
+    COMMAND ${CMAKE_COMMAND} -E compare_files ${help} ${pf_win32_tree}/mex/${module}.m)
+  set_tests_properties(win32_help_${module} PROPERTIES LABELS win32)
+endforeach()
+add_test(NAME win32_help_contents
+  COMMAND ${CMAKE_COMMAND} -E compare_files ${pf_source_root}/mex/Contents.m
+          ${pf_win32_tree}/mex/Contents.m)
+set_tests_properties(win32_help_contents PROPERTIES LABELS win32)
+
 # The checker itself, on files that are wrong on purpose.
 if("pf2" IN_LIST pf_win32_modules AND "pf14" IN_LIST pf_win32_modules)
   add_test(NAME win32_pe_checker_rejects_wrong_files

@@ -1,9 +1,11 @@
 // pf_emit - writes the straight-line evaluator sources into the source tree.
 //
-//   pf_emit <source root> [plan...]      every plan when none is named
+//   pf_emit <source root> [plan...]      every plan, and every evaluator's help, when none is
+//                                        named
 //
-// Each plan's files go to <source root>/<plan directory>/<name>.{h,cpp}; files that already
-// hold the emitted text are left alone.
+// Each plan's files go to <source root>/<plan directory>/<name>.{h,cpp}, each evaluator's help
+// to <source root>/<its directory>/<name>.m; files that already hold the emitted text are left
+// alone.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "evaluators/emitter/emitted_files.h"
 #include "evaluators/emitter/emitter.h"
+#include "evaluators/emitter/help_text.h"
 #include "evaluators/emitter/plan.h"
 
 int main(int argc, char** argv) {
@@ -28,7 +31,8 @@ int main(int argc, char** argv) {
     }
     plans.push_back(plan);
   }
-  if (plans.empty()) {
+  const bool everything = plans.empty();
+  if (everything) {
     for (const emitter::EvaluatorPlan& plan : emitter::evaluatorPlans()) plans.push_back(&plan);
   }
   try {
@@ -44,6 +48,12 @@ int main(int argc, char** argv) {
       std::printf("%s: %s %s, %s %s\n", plan->name.c_str(), out.headerPath.c_str(),
                   header ? "written" : "unchanged", out.sourcePath.c_str(),
                   source ? "written" : "unchanged");
+    }
+    if (everything) {
+      for (const emitter::EvaluatorHelp& help : emitter::emitAllEvaluatorHelp()) {
+        const bool written = emitter::writeIfChanged(root + "/" + help.path, help.text);
+        std::printf("%s %s\n", help.path.c_str(), written ? "written" : "unchanged");
+      }
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pf_emit: %s\n", e.what());

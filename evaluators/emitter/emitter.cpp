@@ -7,6 +7,7 @@
 
 #include "evaluators/common/networks.h"
 #include "evaluators/emitter/evaluator_body.h"
+#include "evaluators/emitter/wrapped_text.h"
 
 namespace emitter {
 namespace {
@@ -28,35 +29,6 @@ std::string quantityName(Quantity q) {
     case Quantity::NeighbourMagnitude: return "V_j";
   }
   return "";
-}
-
-// Appends words to comment lines: the first starts with `lead`, the others with
-// `continuation`; lines break before column 100.
-void appendWrapped(std::vector<std::string>& lines, const std::string& lead,
-                   const std::string& continuation, const std::vector<std::string>& words) {
-  std::string line = lead;
-  bool hasWord = false;
-  for (const std::string& word : words) {
-    if (hasWord && line.size() + 1 + word.size() > 99) {
-      lines.push_back(line);
-      line = continuation;
-    }
-    line += " " + word;
-    hasWord = true;
-  }
-  lines.push_back(line);
-}
-
-std::vector<std::string> splitWords(const std::string& text) {
-  std::vector<std::string> words;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    if (end > start) words.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return words;
 }
 
 // The kinds of a read-back rule, as words for appendWrapped: a phrase for the usual sets, else
