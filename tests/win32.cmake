@@ -195,8 +195,9 @@ set_tests_properties(win32_wine_start win32_wine_stop PROPERTIES LABELS win32
 #               [ERROR regex] [FILES names...] [FULL_DEVICE names...] [HOST matlab|libmx]
 #               [LOAD_FAILURE] [MODULE_FILE file] [FIXTURE name])
 #   One call of <module> through its native build and its DLL under wine (run_case.py says
-#   what must agree); FULL_DEVICE names files that are links to /dev/full in both runs. Input forms: tests/win32/array_file.py, input_array. With LOAD_FAILURE
-#   the host must refuse the DLL (ERROR: a pattern its report must match). MODULE_FILE runs
+#   what must agree); FULL_DEVICE names files that are links to /dev/full in both runs.
+#   Input forms: tests/win32/array_file.py, input_array. With LOAD_FAILURE the host must
+#   refuse the DLL (ERROR: a pattern its report must match). MODULE_FILE runs
 #   another file in place of the module's DLL, made by the test that sets up FIXTURE.
 function(pf_win32_case module case)
   if(NOT module IN_LIST pf_win32_modules)

@@ -44,9 +44,9 @@ std::string affine(int factor, int constant) {
   return text;
 }
 
-std::string joined(const std::vector<int>& values, const std::string& separator = " ") {
+std::string joined(const std::vector<int>& values) {
   std::string text;
-  for (std::size_t k = 0; k < values.size(); ++k) text += (k ? separator : "") + number(values[k]);
+  for (std::size_t k = 0; k < values.size(); ++k) text += (k ? " " : "") + number(values[k]);
   return text;
 }
 
@@ -56,22 +56,27 @@ std::string pairCount(const powerflow::NetworkDescription& network) {
   return number(count) + (count == 1 ? " coupled pair" : " coupled pairs");
 }
 
-std::string formatted(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", value);
+// The values[first] .. values[first + count - 1], blank-separated, to 10 digits.
+std::string formatted(const std::vector<double>& values, int first, int count) {
+  std::string text;
+  for (int k = first; k < first + count; ++k) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%.10g", values[static_cast<std::size_t>(k)]);
+    text += (k > first ? " " : "") + std::string(value);
+  }
   return text;
 }
 
 // Comment lines of help text: "%   " and the words, filled to kWidth.
 class HelpLines {
  public:
-  void paragraph(const std::string& text, const std::string& indent = "  ") {
-    appendWrapped(lines_, "%" + indent, "%" + indent, splitWords(text), kWidth);
+  void paragraph(const std::string& text) {
+    appendWrapped(lines_, "%  ", "%  ", splitWords(text), kWidth);
   }
   void item(const std::string& label, const std::string& text) {
     appendWrapped(lines_, "%     " + label, "%        ", splitWords(text), kWidth);
   }
-  void line(const std::string& text) { lines_.push_back(text.empty() ? "%" : "%   " + text); }
+  void line(const std::string& text) { lines_.push_back("%   " + text); }
   void blank() { lines_.push_back("%"); }
   std::vector<std::string>& lines() { return lines_; }
   std::string text() const {
@@ -248,18 +253,11 @@ void writeExample(HelpLines& h, const powerflow::NetworkDescription& network,
     h.line(line + "% " + values + ": " + meaning);
   };
   const int shown = std::min(N, 8);
-  std::vector<std::string> real;
-  for (int r = 0; r < shown; ++r) real.push_back(formatted(F[r]));
-  std::string values;
-  for (const std::string& v : real) values += (values.empty() ? "" : " ") + v;
-  result("F(1:" + number(shown) + ")'", values,
+  result(span("F", 0, shown) + "'", formatted(F, 0, shown),
          "1 + the number of buses coupled to each");
   if (N > nf) {
     const int q = std::min(N - nf, 4);
-    std::string reactive;
-    for (int r = N; r < N + q; ++r) reactive += (reactive.empty() ? "" : " ") + formatted(F[r]);
-    result(span("F", N, q) + "'", reactive,
-           "rows Q of " + buses(nf + 1, nf + q));
+    result(span("F", N, q) + "'", formatted(F, N, q), "rows Q of " + buses(nf + 1, nf + q));
   }
   std::vector<int> rows;
   for (int r = 0; r < neq; ++r) {

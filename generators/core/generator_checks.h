@@ -3,8 +3,8 @@
 //   pfgen_x([n_gen, m_pv, s_pq], first_buses, second_buses, pair_count)
 //
 // The call stops with a message unless it asks for at most one output and has four inputs,
-// each a full real double array; input 1 has at least 3 elements and input 4 at least 1; a positive
-// pair count is matched by at least as many elements in inputs 2 and 3; every count, the
+// each a full real double array; input 1 has at least 3 elements and input 4 at least 1; a
+// positive pair count is matched by at least as many elements in inputs 2 and 3; every count, the
 // pair count and every listed bus number read is a number whose integer part fits in 32 bits;
 // every sum of counts that the call forms fits in 32 bits; the model has at most kMaxBusCount
 // buses; and every name the call makes, from the counts or from listed pairs, fits in 15

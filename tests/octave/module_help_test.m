@@ -5,21 +5,12 @@
 1;
 mex_dir = getenv('PF_MEX_DIR');
 addpath(mex_dir);
+addpath(fileparts(mfilename('fullpath')));  % error_of
 
 % The input lengths the help gives, in input order: a number, or 'PAIR_COUNT'.
 function lengths = documented_lengths(text)
   found = regexp(text, '\n     [A-Z_]+ +[A-Za-z ]+, at least (\d+|PAIR_COUNT) elements?', 'tokens');
   lengths = cellfun(@(t) t{1}, found, 'UniformOutput', false);
-end
-
-% Message of the error that call() raises, '' when it returns.
-function message = error_of(call)
-  try
-    call();
-    message = '';
-  catch err
-    message = err.message;
-  end
 end
 
 % Runs the Example block of a help text: each code line (indented by 5) in turn; where a line

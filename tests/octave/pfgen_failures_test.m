@@ -5,18 +5,8 @@
 % keeps the file from being deleted or renamed).
 1;
 addpath(getenv('PF_MEX_DIR'));
-addpath(fileparts(mfilename('fullpath')));  % file_bytes
+addpath(fileparts(mfilename('fullpath')));  % file_bytes, error_of
 fixtures = fullfile(getenv('PF_SOURCE_DIR'), 'tests', 'data', 'generators');
-
-% Message of the error that call() raises, '' when it returns.
-function message = error_of(call)
-  try
-    call();
-    message = '';
-  catch err
-    message = err.message;
-  end
-end
 
 % A call that asks for two outputs.
 function call_with_two_outputs(generator)

@@ -15,9 +15,8 @@ non-finite values bit for bit); or both stop with the same message. --expect giv
 --expect-error a pattern the stop message must match, --file a file the module writes into its
 current directory, which must be byte-identical in both runs; --full-device makes NAME, in both
 current directories, a link to /dev/full, a device on which every write fails for want of
-space. --expect-load-failure runs only
-the Win32 host and requires it to refuse the module (with --expect-error, with a report that
-matches the pattern).
+space. --expect-load-failure runs only the Win32 host and requires it to refuse the module
+(with --expect-error, with a report that matches the pattern).
 """
 import argparse
 import hashlib
