@@ -1,7 +1,10 @@
 // generator_files_test - Unit tests for generators/writers: the bytes of "model.src" and
 // "model.c" for the worked samples and edge cases, bad calls, failed writes, and running out
 // of memory.
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -168,14 +171,85 @@ TEST(GeneratorFiles, SecondCallReplacesTheFile) {
   }
 }
 
+// A call in a child process: as the user nobody when the tests run as root (as in CI), so
+// that file permissions hold; prepare runs there first. The stop message, or "" for a call
+// that returned.
+std::string callAsUnprivilegedUser(const Generator& generator, const std::function<void()>& prepare) {
+  int channel[2];
+  if (pipe(channel) != 0) return "pipe failed";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+      _exit(2);
+    }
+    prepare();
+    const native_host::CallResult result = callGenerator(generator.entry, {{1, 0, 1}, {}, {}, 0});
+    const std::string message = result.stopped ? result.message : "";
+    const bool sent = write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+    _exit(sent ? 0 : 3);
+  }
+  close(channel[1]);
+  std::string message;
+  char buffer[256];
+  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(n));
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed: " + std::to_string(status);
+  return message;
+}
+
+// A file that cannot be opened stops the call with the system's reason, read right after the
+// open; an existing file keeps its bytes.
 TEST(GeneratorFiles, FileThatCannotBeOpened) {
   TemporaryDirectory directory;
   for (const Generator* generator : {&kMaple, &kC}) {
-    ASSERT_TRUE(std::filesystem::create_directory(generator->file));
-    const native_host::CallResult result = callGenerator(generator->entry, {{1, 0, 1}, {}, {}, 0});
-    EXPECT_TRUE(result.stopped);
-    EXPECT_EQ(result.message, std::string("cannot open \"") + generator->file +
-                                  "\" for writing in the current directory");
+    SCOPED_TRACE(generator->name);
+    const std::string file = generator->file;
+    const std::string expectedStart = "cannot open " + file + ": ";
+    auto stopMessage = [&] {
+      const native_host::CallResult result = callGenerator(generator->entry, {{1, 0, 1}, {}, {}, 0});
+      EXPECT_TRUE(result.stopped);
+      return result.message;
+    };
+
+    ASSERT_TRUE(std::filesystem::create_directory(file));
+    EXPECT_EQ(stopMessage(), expectedStart + "Is a directory");
+    std::filesystem::remove(file);
+
+    std::filesystem::create_symlink("missing/model", file);
+    EXPECT_EQ(stopMessage(), expectedStart + "No such file or directory");
+    std::filesystem::remove(file);
+
+    std::filesystem::create_directory("gone");
+    ASSERT_EQ(chdir("gone"), 0);
+    std::filesystem::remove(directory.path() + "/gone");
+    EXPECT_EQ(stopMessage(), expectedStart + "No such file or directory");
+    ASSERT_EQ(chdir(directory.path().c_str()), 0);
+
+    // Permissions, which hold only for an unprivileged user.
+    const std::string shared = directory.path() + "/shared";
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared, std::filesystem::perms::all);
+    ASSERT_EQ(chdir(shared.c_str()), 0);
+    EXPECT_EQ(callAsUnprivilegedUser(*generator, [] {
+                std::filesystem::create_directory("read_only");
+                std::filesystem::permissions("read_only", std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_exec);
+                if (chdir("read_only") != 0) _exit(4);
+              }),
+              expectedStart + "Permission denied");
+    EXPECT_EQ(callAsUnprivilegedUser(*generator, [&] {
+                std::FILE* earlier = std::fopen(file.c_str(), "w");
+                std::fputs("an earlier model", earlier);
+                std::fclose(earlier);
+                std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+              }),
+              expectedStart + "Permission denied");
+    EXPECT_EQ(readFile(file), "an earlier model");
+    ASSERT_EQ(chdir(directory.path().c_str()), 0);
+    std::filesystem::remove_all(shared);
   }
 }
 
@@ -390,17 +464,25 @@ TEST(GeneratorFiles, CallEndedInsideTheAllocatorLeavesNoStreamBehind) {
   }
 }
 
+// The file-size limit that liftTheLimit restores.
+rlimit limitBefore{};
+void liftTheLimit(int) { setrlimit(RLIMIT_FSIZE, &limitBefore); }
+
+// How long a file-size limit holds: for every write, or only until the first write past it
+// fails, which lifts it, as on a disk that is full for a moment.
+enum class Limit { Persistent, UntilFirstFailure };
+
 // Runs body with every file of the process limited to `bytes`: a write past the limit fails
-// with EFBIG, as on a file system that has no more room (SIGXFSZ is ignored meanwhile).
-void withFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
-  rlimit previous{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit limited = previous;
+// with EFBIG, as on a file system that has no more room (SIGXFSZ is caught meanwhile).
+void withFileSizeLimit(rlim_t bytes, Limit limit, const std::function<void()>& body) {
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limitBefore), 0);
+  rlimit limited = limitBefore;
   limited.rlim_cur = bytes;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  const auto previousHandler =
+      std::signal(SIGXFSZ, limit == Limit::Persistent ? SIG_IGN : liftTheLimit);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
   body();
-  setrlimit(RLIMIT_FSIZE, &previous);
+  setrlimit(RLIMIT_FSIZE, &limitBefore);
   std::signal(SIGXFSZ, previousHandler);
 }
 
@@ -435,11 +517,21 @@ TEST(GeneratorFiles, WriteThatFailsStopsTheCall) {
     std::filesystem::remove(file);
 
     native_host::CallResult cut;
-    withFileSizeLimit(100000, [&] { cut = callGenerator(c.generator->entry, c.large); });
+    withFileSizeLimit(100000, Limit::Persistent, [&] { cut = callGenerator(c.generator->entry, c.large); });
     EXPECT_TRUE(cut.stopped);
     EXPECT_EQ(cut.message, "cannot write " + file + ": File too large");
     EXPECT_EQ(openDescriptors(), descriptors);
     EXPECT_EQ(readFile(file), whole.substr(0, 100000));
+
+    // Only the second 64 KB hand-over fails; every later write would succeed, and the close
+    // too, so that only the check of that hand-over keeps a file with a hole from passing.
+    withFileSizeLimit(100000, Limit::UntilFirstFailure, [&] { cut = callGenerator(c.generator->entry, c.large); });
+    EXPECT_TRUE(cut.stopped);
+    EXPECT_EQ(cut.message, "cannot write " + file + ": File too large");
+    EXPECT_EQ(openDescriptors(), descriptors);
+    const std::string kept = readFile(file);
+    EXPECT_EQ(kept.size(), 100000u);
+    EXPECT_TRUE(kept == whole.substr(0, 100000)) << "not the first 100000 bytes of the model";
 
     EXPECT_SAME_BYTES(generate(*c.generator, small), fixture(c.sample));
   }

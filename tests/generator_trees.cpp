@@ -67,7 +67,7 @@ ExprNode* parseTree(const std::string& text) {
 
 std::string printed(const ExprNode* tree, int counter) {
   lineBreakCounter = counter;
-  if (!openOutputFile("printed.txt")) throw std::runtime_error("cannot open printed.txt");
+  if (openOutputFile("printed.txt") != 0) throw std::runtime_error("cannot open printed.txt");
   printExpr(tree);
   closeOutputFile();
   return readFile("printed.txt");

@@ -4,8 +4,9 @@
 
 struct ExprNode;
 
-// Writes the tree to outputFile. After each operator character it writes the style's line
-// break when lineBreakCounter has run down to 0 (and restarts it at 10), else counts it down.
+// Writes the tree through the checked model output (model_output.h). After each operator
+// character it writes the style's line break when lineBreakCounter has run down to 0 (and
+// restarts it at 10), else counts it down.
 void printExpr(const ExprNode* node);
 
 #endif  // PF_GENERATORS_EXPR_PRINTER_H

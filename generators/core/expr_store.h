@@ -12,8 +12,6 @@
 #ifndef PF_GENERATORS_EXPR_STORE_H
 #define PF_GENERATORS_EXPR_STORE_H
 
-#include <cstdio>
-
 #include "generators/core/generator_style.h"
 
 // The kind code of a node, one character as the records have always stored it.
@@ -56,7 +54,6 @@ extern ExprNode* constOne;               // the one constant "1"
 extern ExprNode* constMinusOne;          // the one constant "-1"
 extern NameEntry* symbolTable;           // symbols in the order of first use
 extern NameEntry* equationList;          // equations in build order
-extern std::FILE* outputFile;            // the open model file
 extern int n_gen, m_pv, s_pq;            // bus counts of the model
 extern int lineBreakCounter;             // operators the printer may still write before a break
 extern const GeneratorStyle* modelStyle; // names, break text and marks of this generator

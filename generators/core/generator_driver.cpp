@@ -2,6 +2,7 @@
 #include "generators/core/generator_driver.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "generators/core/expr_store.h"
 #include "generators/core/model_output.h"
@@ -16,9 +17,9 @@ PairList decodeInputs(const double* counts, const double* firstBuses, const doub
 }
 
 void openModelFile(const char* fileName) {
-  if (openOutputFile(fileName)) return;
-  char message[96];
-  std::snprintf(message, sizeof message,
-                "cannot open \"%s\" for writing in the current directory", fileName);
+  const int error = openOutputFile(fileName);
+  if (!error) return;
+  char message[160];
+  std::snprintf(message, sizeof message, "cannot open %s: %s", fileName, std::strerror(error));
   mexErrMsgTxt(message);
 }

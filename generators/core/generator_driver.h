@@ -8,8 +8,8 @@
 // the returned list.
 PairList decodeInputs(const double* counts, const double* firstBuses, const double* secondBuses,
                       const double* pairCount);
-// Creates or empties fileName in the current directory, or ends the call with a message
-// before anything is written.
+// Creates or empties fileName in the current directory, or ends the call before anything is
+// written with "cannot open <file>: <the system's reason>".
 void openModelFile(const char* fileName);
 
 #endif  // PF_GENERATORS_GENERATOR_DRIVER_H

@@ -20,13 +20,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "generators/core/expr_store.h"
 #include "mex_api.h"
-
-std::FILE* outputFile = nullptr;
 
 namespace {
 
+std::FILE* outputFile = nullptr;  // the open model file, reached only through this file
 const char* outputFileName = "";  // for the messages of failed writes
 char pending[1 << 16];            // bytes not yet handed to outputFile
 std::size_t pendingSize = 0;
@@ -80,13 +78,14 @@ struct StreamClosedAtUnload {
 
 void dropEndedCallsFile() { closeStream(); }  // unbuffered: nothing is written
 
-bool openOutputFile(const char* fileName) {
+int openOutputFile(const char* fileName) {
   dropEndedCallsFile();
   outputFileName = fileName;
+  errno = 0;
   outputFile = std::fopen(fileName, "w");
-  if (!outputFile) return false;
+  if (!outputFile) return errno ? errno : EIO;
   std::setvbuf(outputFile, nullptr, _IONBF, 0);
-  return true;
+  return 0;
 }
 
 void closeOutputFile() {

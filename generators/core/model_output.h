@@ -4,9 +4,11 @@
 // LF as CR LF: a line the writers end with "\r\n" lies on disk as CR CR LF, and a lone "\r"
 // stays one byte. Where the runtime does not translate, the same bytes are written here.
 //
-// Every hand-over of text to the file and its close are checked: the first that fails ends
-// the call with "cannot write <file>: <the system's reason>", and the file keeps what reached
-// it. A full disk is never reported as a model written.
+// The stream itself is private to model_output.cpp: everything the generators write passes
+// through the functions below, which check it. The open reports the system's reason when it
+// fails; every hand-over of text to the file and its close are checked, and the first that
+// fails ends the call with "cannot write <file>: <the system's reason>", the file keeping what
+// reached it. A full disk is never reported as a model written.
 #ifndef PF_GENERATORS_MODEL_OUTPUT_H
 #define PF_GENERATORS_MODEL_OUTPUT_H
 
@@ -20,10 +22,10 @@
 // yet written, so that none of it reaches any file. Also run when the module is unloaded.
 void dropEndedCallsFile();
 // Creates or empties fileName (a name that lives as long as the module) in the current
-// directory as outputFile; false if it cannot.
-bool openOutputFile(const char* fileName);
-// Hands the rest of the text to outputFile, if it is open, and closes it; a failure ends the
-// call.
+// directory as the model file; 0, or the errno of the failed open, read right after it.
+int openOutputFile(const char* fileName);
+// Hands the rest of the text to the model file, if it is open, and closes it; a failure ends
+// the call.
 void closeOutputFile();
 // The same for a call that is stopping for another reason: what can still be written is, and
 // a failure goes unreported, since the stop's own message is the one the caller must see.

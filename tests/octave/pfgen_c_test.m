@@ -52,15 +52,6 @@ unwind_protect
     end
   end
 
-  % A file that cannot be opened: a message, and nothing written.
-  delete('model.c');
-  mkdir('model.c');
-  try
-    pfgen_c([1 0 1], [], [], 0);
-    error('pfgen_c_test:noerror', 'an unopenable model.c did not fail');
-  catch err
-    assert(strcmp(err.message, 'pfgen_c: cannot open "model.c" for writing in the current directory'), err.message);
-  end
 unwind_protect_cleanup
   cd(here);
   confirm_recursive_rmdir(false, 'local');

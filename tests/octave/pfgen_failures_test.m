@@ -1,6 +1,7 @@
 % pfgen_failures_test.m - end-to-end test in Octave of what a failed generator call leaves,
 % for pfgen_c and pfgen_m alike: a call with two outputs is refused before the file is opened;
-% a full disk is an error that names the file, and the session goes on; a call that Octave's
+% a file that cannot be opened is an error with the system's reason; a full disk is an error
+% that names the file, and the session goes on; a call that Octave's
 % allocator ends leaves no stream open once the module is cleared (on Windows such a handle
 % keeps the file from being deleted or renamed).
 1;
@@ -47,8 +48,18 @@ unwind_protect
     assert(strcmp(message, [generator ': returns 1 output; 2 requested']), message);
     assert(isequal(file_bytes(file), expected), '%s: a call with two outputs touched the file', generator);
 
-    % The close of a small file and the first write of a large one both fail.
+    % A file that cannot be opened: a directory of its name, a link into a missing folder.
     delete(file);
+    mkdir(file);
+    message = error_of(@() feval(generator, [1 0 1], [], [], 0));
+    assert(strcmp(message, [generator ': cannot open ' file ': Is a directory']), message);
+    rmdir(file);
+    symlink(fullfile('missing', file), file);
+    message = error_of(@() feval(generator, [1 0 1], [], [], 0));
+    assert(strcmp(message, [generator ': cannot open ' file ': No such file or directory']), message);
+    unlink(file);  % delete() does not see a link that leads nowhere
+
+    % The close of a small file and the first write of a large one both fail.
     symlink('/dev/full', file);
     for counts = {[1 0 1], large}
       message = error_of(@() feval(generator, counts{1}, [], [], 0));

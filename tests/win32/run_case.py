@@ -4,18 +4,21 @@ wine, on the same inputs; the two must end alike.
 
     run_case.py --work-dir DIR --module NAME --nlhs N --inputs TOKEN... \
         --native-host EXE --wine WINE --win32-host HOST.exe --win32-module FILE.mexw32 \
-        [--expect K=v1,v2,...] [--expect-error REGEX] [--expect-load-failure] \
-        [--file NAME...] [--full-device NAME...] [--ulps U]
+        [--expect K=v1,v2,...] [--expect-error REGEX] [--win32-expect-error REGEX] \
+        [--expect-load-failure] [--file NAME...] [--full-device NAME...] [--directory NAME...] \
+        [--ulps U]
 
 Both runs take their inputs (forms: array_file.input_array) from one file, each in a directory
 of its own. Equal ends: both return outputs of the same kinds, sizes, sparse patterns and
 capacities, whose values agree within U units in the last place, of the value itself or, for
 a small difference of larger terms, of the largest magnitude in its array (zero signs and
 non-finite values bit for bit); or both stop with the same message. --expect gives the exact values of output K,
---expect-error a pattern the stop message must match, --file a file the module writes into its
+--expect-error a pattern the stop message must match; with --win32-expect-error, the Win32 run's
+message must match that pattern instead, and the two messages may differ (where the runtimes
+give another reason for one failure). --file names a file the module writes into its
 current directory, which must be byte-identical in both runs; --full-device makes NAME, in both
 current directories, a link to /dev/full, a device on which every write fails for want of
-space. --expect-load-failure runs only the Win32 host and requires it to refuse the module
+space; --directory makes NAME a directory in both. --expect-load-failure runs only the Win32 host and requires it to refuse the module
 (with --expect-error, with a report that matches the pattern).
 """
 import argparse
@@ -136,6 +139,8 @@ def main():
     parser.add_argument("--expect-load-failure", action="store_true")
     parser.add_argument("--file", action="append", default=[])
     parser.add_argument("--full-device", action="append", default=[])
+    parser.add_argument("--directory", action="append", default=[])
+    parser.add_argument("--win32-expect-error")
     parser.add_argument("--ulps", type=int, default=4)
     args = parser.parse_args()
 
@@ -149,6 +154,8 @@ def main():
         array_file.write_arrays(os.path.join(directory, "input.txt"), inputs)
         for name in args.full_device:
             os.symlink("/dev/full", os.path.join(directory, name))
+        for name in args.directory:
+            os.makedirs(os.path.join(directory, name))
     call = [str(args.nlhs), "input.txt", "output.txt"]
 
     win32_status, win32_err = run([args.wine, args.win32_host, windows_path(args.win32_module)]
@@ -179,7 +186,7 @@ def main():
     if native_status == 1:
         native_message = stop_message(args.module, native_err)
         win32_message = stop_message(args.module, win32_err)
-        if native_message != win32_message:
+        if args.win32_expect_error is None and native_message != win32_message:
             problems.append("stop messages differ: native %r, Win32 %r"
                             % (native_message, win32_message))
         if args.expect_error is None:
@@ -187,8 +194,15 @@ def main():
         elif native_message is None or not re.search(args.expect_error, native_message):
             problems.append("stop message %r does not match %r"
                             % (native_message, args.expect_error))
-        if not problems:
+        if args.win32_expect_error is not None and (
+                win32_message is None or not re.search(args.win32_expect_error, win32_message)):
+            problems.append("Win32 stop message %r does not match %r"
+                            % (win32_message, args.win32_expect_error))
+        if not problems and native_message == win32_message:
             print("both stop with %s: %s" % (args.module, native_message))
+        elif not problems:
+            print("native stops with %s: %s; Win32 with %s" % (args.module, native_message,
+                                                               win32_message))
     else:
         if args.expect_error is not None:
             problems.append("the call was expected to stop (%r) but returned" % args.expect_error)
