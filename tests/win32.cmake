@@ -154,6 +154,14 @@ add_test(NAME win32_help_contents
           ${pf_win32_tree}/mex/Contents.m)
 set_tests_properties(win32_help_contents PROPERTIES LABELS win32)
 
+# The folder `cmake --install` makes of the Win32 build: exactly the modules, their help and
+# Contents.m. pf2 runs from there under wine (win32_run_pf2_installed).
+set(pf_win32_install_prefix ${CMAKE_CURRENT_BINARY_DIR}/win32_installed_modules)
+add_test(NAME win32_install
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install/check_install.sh ${pf_win32_tree}
+          ${pf_win32_install_prefix} mexw32 ${pf_win32_modules})
+set_tests_properties(win32_install PROPERTIES FIXTURES_SETUP win32_installed LABELS win32)
+
 # The checker itself, on files that are wrong on purpose.
 if("pf2" IN_LIST pf_win32_modules AND "pf14" IN_LIST pf_win32_modules)
   add_test(NAME win32_pe_checker_rejects_wrong_files
@@ -189,13 +197,16 @@ add_test(NAME win32_wine_stop COMMAND ${pf_win32_scripts}/wine_session.sh stop $
 set_tests_properties(win32_wine_start PROPERTIES FIXTURES_SETUP win32_wine TIMEOUT 900)
 set_tests_properties(win32_wine_stop PROPERTIES FIXTURES_CLEANUP win32_wine)
 set_tests_properties(win32_wine_start win32_wine_stop PROPERTIES LABELS win32
-  ENVIRONMENT "WINESERVER=${PF_WINESERVER};WINEBOOT=${PF_WINEBOOT}")
+  ENVIRONMENT "WINE=${PF_WINE};WINESERVER=${PF_WINESERVER};WINEBOOT=${PF_WINEBOOT}")
 
 # pf_win32_case(<module> <case> [NLHS n] [INPUTS forms...] [EXPECT k=v1,v2,...]
-#               [ERROR regex] [FILES names...] [FULL_DEVICE names...] [HOST matlab|libmx]
-#               [LOAD_FAILURE] [MODULE_FILE file] [FIXTURE name])
+#               [ERROR regex] [WIN32_ERROR regex] [FILES names...] [FULL_DEVICE names...]
+#               [DIRECTORIES names...] [HOST matlab|libmx] [LOAD_FAILURE] [MODULE_FILE file]
+#               [FIXTURE name])
 #   One call of <module> through its native build and its DLL under wine (run_case.py says
-#   what must agree); FULL_DEVICE names files that are links to /dev/full in both runs.
+#   what must agree); FULL_DEVICE names files that are links to /dev/full in both runs,
+#   DIRECTORIES names that are directories there. WIN32_ERROR: the pattern of the Win32 run's
+#   message where its runtime gives another reason than the native build's.
 #   Input forms: tests/win32/array_file.py, input_array. With LOAD_FAILURE the host must
 #   refuse the DLL (ERROR: a pattern its report must match). MODULE_FILE runs
 #   another file in place of the module's DLL, made by the test that sets up FIXTURE.
@@ -203,8 +214,8 @@ function(pf_win32_case module case)
   if(NOT module IN_LIST pf_win32_modules)
     return()
   endif()
-  cmake_parse_arguments(ARG "LOAD_FAILURE" "NLHS;ERROR;HOST;MODULE_FILE;FIXTURE"
-                        "INPUTS;EXPECT;FILES;FULL_DEVICE" ${ARGN})
+  cmake_parse_arguments(ARG "LOAD_FAILURE" "NLHS;ERROR;WIN32_ERROR;HOST;MODULE_FILE;FIXTURE"
+                        "INPUTS;EXPECT;FILES;FULL_DEVICE;DIRECTORIES" ${ARGN})
   _pf_win32_expected(${module} binding table host)
   if(NOT ARG_MODULE_FILE)
     set(ARG_MODULE_FILE ${pf_win32_tree}/mex/${module}.mexw32)
@@ -227,8 +238,14 @@ function(pf_win32_case module case)
   foreach(name IN LISTS ARG_FULL_DEVICE)
     list(APPEND options --full-device=${name})
   endforeach()
+  foreach(name IN LISTS ARG_DIRECTORIES)
+    list(APPEND options --directory=${name})
+  endforeach()
   if(DEFINED ARG_ERROR)
     list(APPEND options --expect-error=${ARG_ERROR})
+  endif()
+  if(DEFINED ARG_WIN32_ERROR)
+    list(APPEND options --win32-expect-error=${ARG_WIN32_ERROR})
   endif()
   if(ARG_LOAD_FAILURE)
     list(APPEND options --expect-load-failure)
@@ -273,9 +290,11 @@ pf_win32_evaluator(pf14 113 22 23 22)
 pf_win32_evaluator(pf30 230 53 54 53)
 pf_win32_evaluator(pf118 1006 181 182 181)
 
-pf_win32_case(pf2 worked_example NLHS 2
-  INPUTS v:1,-9,5,5,-10,2,-1,-1,2 v:1,0 v:0.5,-0.5,0.25 v:1,2
+set(pf_worked_example INPUTS v:1,-9,5,5,-10,2,-1,-1,2 v:1,0 v:0.5,-0.5,0.25 v:1,2
   EXPECT 1=0.5,1.5,4.75 2=-1,3,15,-5,5,-1,-10,14,18,-3,7,9)
+pf_win32_case(pf2 worked_example NLHS 2 ${pf_worked_example})
+pf_win32_case(pf2 installed NLHS 2 ${pf_worked_example}
+  MODULE_FILE ${pf_win32_install_prefix}/pf2.mexw32 FIXTURE win32_installed)
 # A module loads only into the host it is bound to.
 pf_win32_case(pf2 needs_matlab_exe HOST libmx LOAD_FAILURE INPUTS r:9 r:2 r:3 r:2)
 pf_win32_case(pf14 needs_libmx_dll HOST matlab LOAD_FAILURE INPUTS r:113 r:22 r:23 r:22)
@@ -316,6 +335,10 @@ foreach(generator pfgen_c pfgen_m)
     ERROR "^cannot write ${file_pattern}: No space left on device$")
   pf_win32_case(${generator} full_disk_while_writing INPUTS v:1,9,30 e e v:0 FULL_DEVICE ${file}
     ERROR "^cannot write ${file_pattern}: No space left on device$")
+  # A directory of the file's name cannot be opened: msvcrt's reason is its own.
+  pf_win32_case(${generator} file_is_a_directory INPUTS v:1,0,1 e e v:0 DIRECTORIES ${file}
+    ERROR "^cannot open ${file_pattern}: Is a directory$"
+    WIN32_ERROR "^cannot open ${file_pattern}: Permission denied$")
 endforeach()
 pf_win32_case(pfgen_m long_name INPUTS v:-9999999,0,10000000 e e v:0
   ERROR "make the name f2\\[10000000,1\\]:=, longer than 15 characters$")
