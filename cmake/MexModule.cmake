@@ -15,6 +15,10 @@
 #         Win32:  <name>.mexw32, importing the MEX functions from "matlab.exe" or "libmx.dll"
 #                 (BINDING) and carrying the string table unless NO_STRING_TABLE.
 #       The list of modules is kept in the global property PF_MEX_MODULES.
+#
+# `cmake --install <build> --prefix DIR` puts the modules of the Octave or the Win32 build,
+# with their help files and Contents.m, straight into DIR, and nothing else: the folder to put
+# on the path.
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   set(PF_WIN32_HOST ON)
@@ -87,6 +91,7 @@ function(add_mex_module name)
   set_property(GLOBAL PROPERTY PF_MEX_HELP_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_HELP})
   if(PF_OCTAVE_HOST OR PF_WIN32_HOST)
     configure_file(${ARG_HELP} ${CMAKE_BINARY_DIR}/mex/${name}.m COPYONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/mex/${name}.m DESTINATION .)
   endif()
 
   if(PF_NATIVE_HOST)
@@ -110,6 +115,7 @@ function(add_mex_module name)
       target_link_libraries(${name}_octave PRIVATE ${lib}_octave)
     endforeach()
     set_property(GLOBAL APPEND PROPERTY PF_OCTAVE_MODULE_TARGETS ${name}_octave)
+    install(FILES $<TARGET_FILE:${name}_octave> DESTINATION .)
   endif()
 
   if(PF_WIN32_HOST)
@@ -125,5 +131,6 @@ function(add_mex_module name)
       HOST_LIBRARIES ${ARG_HOST_LIBRARIES}
       BINDING ${ARG_BINDING}
       STRING_TABLE ${string_table})
+    install(FILES $<TARGET_FILE:${name}_win32> DESTINATION .)  # not its import library
   endif()
 endfunction()
