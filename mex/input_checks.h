@@ -22,9 +22,11 @@ inline const char* fullRealDoubleProblem(const mxArray* input) {
   return nullptr;
 }
 
-// The article before a class name: "an" for int8, int16, int32 and int64, else "a".
+// The article before a class name, by its first letter: "an int8", "an opaque", "a uint8",
+// "a double". The class names that begin with a u are the uint types, said "you-int".
 inline const char* articleFor(const char* className) {
-  return std::strncmp(className, "int", 3) == 0 ? "an" : "a";
+  const char first = className[0];
+  return first != '\0' && std::strchr("aeioAEIO", first) ? "an" : "a";
 }
 
 // Stops the call unless input `position` (counted from 1), called `name`, is a full real

@@ -243,7 +243,8 @@ TEST_P(EvaluatorSuite, EntryStopsBadCalls) {
     bad.push_back({native_host::makeSparseVector(good[k]), "got a sparse array"});
     const std::pair<const char*, const char*> classes[] = {
         {"single", "; got a single array"}, {"int32", "; got an int32 array"},
-        {"uint8", "; got a uint8 array"}};
+        {"uint8", "; got a uint8 array"}, {"opaque", "; got an opaque array"},
+        {"logical", "; got a logical array"}};
     for (const auto& [className, expected] : classes) {
       bad.push_back({native_host::makeArrayOfClass(className, static_cast<int>(good[k].size())),
                      expected});
