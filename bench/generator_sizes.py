@@ -20,9 +20,16 @@ With --native PATH (the generator_sizes_native program of a benchmark build) eve
 also run through the native host, which adds the peak mxCalloc bytes held at once and the
 native call's time: the module's own memory, without Octave's bookkeeping of each block.
 
+The measured sizes that users read stand in one table, the README's; each generator's help
+file holds its rows of it. --update-docs measures just the cases of that table and writes it
+anew, then the help files' rows from it; --sync-docs writes the help files' rows from the
+README as it stands, and --check-docs (a test) fails unless they agree.
+
 Usage:
   /usr/bin/python3 bench/generator_sizes.py --mex-dir build/mex \
       [--native build/bench/generator_sizes_native] [--quick] [--timeout SECONDS]
+  /usr/bin/python3 bench/generator_sizes.py --mex-dir build/mex --update-docs
+  /usr/bin/python3 bench/generator_sizes.py --sync-docs | --check-docs
 --quick runs only the smallest case of each group (seconds). The default run takes about six
 minutes on 8 cores, nine with --native; its largest case, pfgen_m fully coupled at 1500
 buses, peaks near 9 GB. The generators accept at most 5000 buses. Octave acts on SIGINT only
@@ -156,6 +163,105 @@ def mb(value):
     return "%.2f" % (value / 1e6)
 
 
+# The documented table: its cases, where it stands, and its two forms.
+DOC_CASES = [("pfgen_c", "full", n) for n in (25, 50, 100, 200)] + \
+            [("pfgen_c", "ring", n) for n in (200, 500, 1000)] + \
+            [("pfgen_m", "full", n) for n in (100, 250, 500, 1000, 1500)] + \
+            [("pfgen_m", "ring", n) for n in (1000, 5000)]
+SOURCE_ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+README = "README.md"
+HELP_OF = {"pfgen_c": "generators/writers/pfgen_c.m", "pfgen_m": "generators/writers/pfgen_m.m"}
+README_HEADER = "  | generator | buses | coupling | peak memory | time | file |"
+README_ROW = re.compile(r"^  \| `(pfgen_[cm])` \| (\d+) \| ([^|]+?) \| ([^|]+?) \| ([^|]+?) \| ([^|]+?) \|$")
+HELP_LINE = "%     {:>5}  {:<29}{:>11}{:>9}{:>9}"
+HELP_HEADER = HELP_LINE.format("buses", "coupling", "peak memory", "time", "file")
+HELP_ROW = re.compile(r"^%\s+\d+  \S")
+
+
+def coupling_label(coupling, n):
+    return "fully coupled" if coupling == "full" else "ring, %d pairs listed" % ring_pair_count(n)
+
+
+def doc_sizes(got):
+    """Peak memory, time and file size as the documentation rounds them."""
+    peak = got["peak"] / 1e6
+    peak_text = "%.0f MB" % peak if peak < 999.5 else "%.1f GB" % (peak / 1e3)
+    seconds = got["seconds"]
+    time_text = ("%.2g s" % seconds) if seconds < 9.95 else "%.0f s" % seconds
+    size = got["file"] / 1e6
+    file_text = "%.1f MB" % size if size < 9.95 else "%.0f MB" % size
+    return peak_text, time_text, file_text
+
+
+def readme_table(rows):
+    lines = [README_HEADER, "  |---|---|---|---|---|---|"]
+    lines += ["  | `%s` | %s | %s | %s | %s | %s |" % row for row in rows]
+    return lines
+
+
+def help_table(rows, generator):
+    return [HELP_HEADER] + [HELP_LINE.format(*row[1:]) for row in rows if row[0] == generator]
+
+
+def table_block(lines, header, is_row):
+    """(first, end) of the header line and the rows that follow it."""
+    first = lines.index(header)
+    end = first + 1
+    while end < len(lines) and is_row(lines[end]):
+        end += 1
+    return first, end
+
+
+def read_lines(name):
+    with open(os.path.join(SOURCE_ROOT, name)) as f:
+        return f.read().split("\n")
+
+
+def write_lines(name, lines):
+    with open(os.path.join(SOURCE_ROOT, name), "w") as f:
+        f.write("\n".join(lines))
+
+
+def readme_rows():
+    lines = read_lines(README)
+    first, end = table_block(lines, README_HEADER, lambda line: line.startswith("  |"))
+    rows = [README_ROW.match(line) for line in lines[first + 2:end]]
+    if not rows or not all(rows):
+        sys.exit("%s: the size table's rows are not of the form | `pfgen_x` | N | ... |" % README)
+    return [row.groups() for row in rows]
+
+
+def help_files_from_readme(write):
+    """The help files' tables as the README's gives them; writes them, or lists what differs."""
+    rows = readme_rows()
+    stale = []
+    for generator, name in HELP_OF.items():
+        lines = read_lines(name)
+        first, end = table_block(lines, HELP_HEADER, HELP_ROW.match)
+        wanted = help_table(rows, generator)
+        if lines[first:end] == wanted:
+            continue
+        stale.append(name)
+        if write:
+            write_lines(name, lines[:first] + wanted + lines[end:])
+    return stale
+
+
+def update_docs(mex_dir, timeout):
+    rows = []
+    for generator, coupling, n in DOC_CASES:
+        print("measuring %s N=%d %s ..." % (generator, n, coupling), file=sys.stderr, flush=True)
+        got = octave_case(mex_dir, generator, coupling, n, timeout)
+        if "error" in got:
+            sys.exit("%s N=%d %s failed: %s" % (generator, n, coupling, got["error"]))
+        rows.append((generator, str(n), coupling_label(coupling, n)) + doc_sizes(got))
+    lines = read_lines(README)
+    first, end = table_block(lines, README_HEADER, lambda line: line.startswith("  |"))
+    write_lines(README, lines[:first] + readme_table(rows) + lines[end:])
+    help_files_from_readme(write=True)
+    print("wrote the size table of %s and of %s" % (README, ", ".join(HELP_OF.values())))
+
+
 def machine_facts():
     version = subprocess.run(OCTAVE[:1] + ["--version"], capture_output=True,
                              text=True).stdout.splitlines()[0]
@@ -166,16 +272,36 @@ def machine_facts():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--mex-dir", required=True, help="folder of pfgen_c.mex and pfgen_m.mex")
+    parser.add_argument("--mex-dir", help="folder of pfgen_c.mex and pfgen_m.mex")
     parser.add_argument("--native", help="generator_sizes_native program (optional)")
     parser.add_argument("--quick", action="store_true", help="only the smallest cases")
     parser.add_argument("--timeout", type=float, default=1800, help="seconds per child")
+    docs = parser.add_mutually_exclusive_group()
+    docs.add_argument("--update-docs", action="store_true",
+                      help="measure the documented cases and write the three size tables")
+    docs.add_argument("--sync-docs", action="store_true",
+                      help="write the help files' size tables from the README's")
+    docs.add_argument("--check-docs", action="store_true",
+                      help="fail unless the help files' size tables are the README's")
     args = parser.parse_args()
+    if args.sync_docs or args.check_docs:
+        stale = help_files_from_readme(write=args.sync_docs)
+        if args.check_docs and stale:
+            sys.exit("the size tables of %s differ from the README's; run %s --sync-docs"
+                     % (", ".join(stale), sys.argv[0]))
+        print("the help files' size tables are the README's" if not stale else
+              "wrote the size tables of " + ", ".join(stale))
+        return
+    if not args.mex_dir:
+        parser.error("--mex-dir is needed to measure")
     mex_dir = os.path.abspath(args.mex_dir)
     for generator in FILE_OF:
         if not os.path.exists(os.path.join(mex_dir, generator + ".mex")):
             sys.exit("no %s.mex in %s" % (generator, mex_dir))
     native = os.path.abspath(args.native) if args.native else None
+    if args.update_docs:
+        update_docs(mex_dir, args.timeout)
+        return
 
     started = time.monotonic()
     print(machine_facts())

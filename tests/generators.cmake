@@ -27,3 +27,10 @@ pf_add_gtest(generator_model14_tests
   LIBRARIES evaluator_common)
 target_include_directories(generator_model14_tests PRIVATE ${pf_model14_dir}
   ${CMAKE_CURRENT_SOURCE_DIR}/data/generators)
+
+# The measured sizes in both generators' help are the rows of the README's table.
+find_program(PF_PYTHON3 python3)
+if(PF_PYTHON3)
+  add_test(NAME generator_size_tables
+    COMMAND ${PF_PYTHON3} ${PF_SOURCE_ROOT}/bench/generator_sizes.py --check-docs)
+endif()

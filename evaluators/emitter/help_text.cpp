@@ -18,6 +18,9 @@ using powerflow::NetworkIndex;
 
 constexpr std::size_t kWidth = 80;  // help lines stay within a terminal's width
 
+// Joins the words of a size, "3 x 4", so that no line break falls inside it.
+constexpr char kUnbreakableSpace = '\x1f';
+
 std::string number(int k) { return std::to_string(k); }
 
 std::string upper(const std::string& text) {
@@ -32,10 +35,16 @@ std::string span(const std::string& array, int first, int count) {
   return array + "(" + number(first + 1) + ":" + number(first + count) + ")";
 }
 
-// "bus a" or "buses a to b".
-std::string buses(int a, int b) {
-  return a == b ? "bus " + number(a) : "buses " + number(a) + " to " + number(b);
+// "3 x 4", kept on one line.
+std::string size(int rows, int columns) {
+  return number(rows) + kUnbreakableSpace + "x" + kUnbreakableSpace + number(columns);
 }
+
+// "a to b", or "a and b" for two.
+std::string range(int a, int b) { return number(a) + (b == a + 1 ? " and " : " to ") + number(b); }
+
+// "bus a", "buses a and b" or "buses a to b".
+std::string buses(int a, int b) { return a == b ? "bus " + number(a) : "buses " + range(a, b); }
 
 // "2k-7", "k+9": factor * k + constant.
 std::string affine(int factor, int constant) {
@@ -70,11 +79,9 @@ std::string formatted(const std::vector<double>& values, int first, int count) {
 // Comment lines of help text: "%   " and the words, filled to kWidth.
 class HelpLines {
  public:
-  void paragraph(const std::string& text) {
-    appendWrapped(lines_, "%  ", "%  ", splitWords(text), kWidth);
-  }
+  void paragraph(const std::string& text) { wrapped("%  ", "%  ", text); }
   void item(const std::string& label, const std::string& text) {
-    appendWrapped(lines_, "%     " + label, "%        ", splitWords(text), kWidth);
+    wrapped("%     " + label, "%        ", text);
   }
   void line(const std::string& text) { lines_.push_back("%   " + text); }
   void blank() { lines_.push_back("%"); }
@@ -86,6 +93,14 @@ class HelpLines {
   }
 
  private:
+  void wrapped(const std::string& lead, const std::string& continuation, const std::string& text) {
+    const std::size_t first = lines_.size();
+    appendWrapped(lines_, lead, continuation, splitWords(text), kWidth);
+    for (std::size_t k = first; k < lines_.size(); ++k) {
+      std::replace(lines_[k].begin(), lines_[k].end(), kUnbreakableSpace, ' ');
+    }
+  }
+
   std::vector<std::string> lines_;
 };
 
@@ -112,9 +127,9 @@ std::vector<std::string> table(const std::vector<std::vector<std::string>>& rows
 void writeNetwork(HelpLines& h, const NetworkIndex& ix) {
   const int N = ix.busCount(), nf = ix.fixedCount();
   std::string fixed = nf == 1 ? "Bus 1 has a fixed voltage magnitude and is"
-                              : "Buses 1 to " + number(nf) + " have a fixed voltage magnitude; bus 1 is";
+                              : "Buses " + range(1, nf) + " have a fixed voltage magnitude; bus 1 is";
   std::string pq = nf + 1 == N ? "bus " + number(N) + " is a PQ bus, whose"
-                               : "buses " + number(nf + 1) + " to " + number(N) + " are PQ buses, whose";
+                               : buses(nf + 1, N) + " are PQ buses, whose";
   h.paragraph("Network: " + number(N) + " buses. " + fixed +
               " the angle reference (angle 0, not part of X); " + pq +
               " magnitude and angle are both in X. " +
@@ -124,8 +139,10 @@ void writeNetwork(HelpLines& h, const NetworkIndex& ix) {
   appendWrapped(h.lines(), "%    ", "%    ", pairs, kWidth);
   h.paragraph("The equations of bus i, with theta_ij = theta_i - theta_j and each sum over the buses "
               "j coupled to bus i, use the entries (i,j) of G and B only; no symmetry is assumed:");
-  h.line("  P_i = V_i^2 G(i,i) + sum_j V_i V_j (G(i,j) cos theta_ij + B(i,j) sin theta_ij)");
-  h.line("  Q_i = -V_i^2 B(i,i) + sum_j V_i V_j (G(i,j) sin theta_ij - B(i,j) cos theta_ij)");
+  h.line("  P_i = V_i^2 G(i,i)");
+  h.line("        + sum_j V_i V_j (G(i,j) cos theta_ij + B(i,j) sin theta_ij)");
+  h.line("  Q_i = -V_i^2 B(i,i)");
+  h.line("        + sum_j V_i V_j (G(i,j) sin theta_ij - B(i,j) cos theta_ij)");
 }
 
 void writeInputs(HelpLines& h, const NetworkIndex& ix) {
@@ -135,7 +152,8 @@ void writeInputs(HelpLines& h, const NetworkIndex& ix) {
   const int values = packed ? nnz : N * N;
   h.paragraph("Inputs, real double arrays of at least these lengths:");
   std::string magnitudes = nf == 1 ? span("P", 0, 1) + " is the fixed magnitude V_1"
-                                   : span("P", 0, nf) + " are the fixed magnitudes V_1 to V_" + number(nf);
+                                   : span("P", 0, nf) + " are the fixed magnitudes " +
+                                         (nf == 2 ? "V_1 and V_2" : "V_1 to V_" + number(nf));
   std::string layout;
   if (packed) {
     layout = "packed layout: " + magnitudes + "; " + span("P", nf, values) + " the " +
@@ -155,7 +173,9 @@ void writeInputs(HelpLines& h, const NetworkIndex& ix) {
   h.item("P  ", "NetworkParameters, at least " + number(ix.parameterCount()) + " elements, " +
                     layout + " B(i,i) of " + (nf == 1 ? "bus 1" : buses(1, nf)) +
                     " is present but never read.");
-  std::string angles = nf >= 2 ? "the angles (radians) of " + buses(2, nf) + ", then " : "";
+  std::string angles = nf == 2   ? "the angle (radians) of bus 2, then "
+                       : nf > 2  ? "the angles (radians) of " + buses(2, nf) + ", then "
+                                 : "";
   h.item("X  ", "StateVector, at least " + number(nx) + " elements: " + angles +
                     "the magnitude and the angle of each PQ bus k in ascending order, X(" +
                     affine(2, -nf - 2) + ") = V_k and X(" + affine(2, -nf - 1) + ") = theta_k.");
@@ -169,16 +189,17 @@ void writeInputs(HelpLines& h, const NetworkIndex& ix) {
 void writeBusTable(HelpLines& h, const NetworkIndex& ix) {
   const int N = ix.busCount(), nnz = ix.patternCount();
   const bool packed = ix.network().layout == powerflow::ParameterLayout::Packed;
-  h.paragraph(std::string("Where the quantities of each bus lie: X its angle, or its magnitude and "
-                          "angle; B and G column bus of the matrix, rows ") +
+  h.paragraph(std::string("Where the quantities of each bus lie (kind: ref the reference, PV a "
+                          "bus of fixed magnitude, PQ a PQ bus): X its angle, or its magnitude "
+                          "and angle; B and G column bus of the matrix, rows ") +
                   (packed ? "the bus and the buses coupled to it, ascending:"
                           : "1 to " + number(N) + ":"));
   std::vector<std::vector<std::string>> rows = {{"bus", "kind", "coupled with", "X", "B", "G"}};
   for (int bus = 1; bus <= N; ++bus) {
-    const std::string kind = bus == 1 ? "ref" : ix.isPq(bus) ? "PQ" : "fixed";
+    const std::string kind = bus == 1 ? "ref" : ix.isPq(bus) ? "PQ" : "PV";
     std::string x = "-";
     if (ix.isPq(bus)) {
-      x = span("X", ix.magnitudeState(bus), 1) + " " + span("X", ix.angleState(bus), 1);
+      x = span("X", ix.magnitudeState(bus), 2);  // the magnitude, then the angle
     } else if (bus > 1) {
       x = span("X", ix.angleState(bus), 1);
     }
@@ -191,7 +212,12 @@ void writeBusTable(HelpLines& h, const NetworkIndex& ix) {
     rows.push_back({number(bus), kind, joined(ix.neighbours(bus)), x, span("P", start, count),
                     span("P", start + gap, count)});
   }
-  for (const std::string& line : table(rows)) h.line("  " + line);
+  // Indented as the other blocks where the widest row leaves room for it.
+  const std::vector<std::string> lines = table(rows);
+  std::size_t widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, line.size());
+  const std::string indent = widest + 6 <= kWidth ? "  " : "";
+  for (const std::string& line : lines) h.line(indent + line);
 }
 
 void writeOutputs(HelpLines& h, const NetworkIndex& ix, bool sparse) {
@@ -202,17 +228,17 @@ void writeOutputs(HelpLines& h, const NetworkIndex& ix, bool sparse) {
   std::string reactive = N > nf ? ", and F(" + affine(1, N - nf) + ") = Q_k - S(" +
                                       affine(1, N - nf) + ") for each PQ bus k"
                                 : "";
-  h.item("F  ", "MismatchVector, " + number(neq) + " x 1: F(i) = P_i - S(i) for each bus i" +
+  h.item("F  ", "MismatchVector, " + size(neq, 1) + ": F(i) = P_i - S(i) for each bus i" +
                     reactive + ".");
   std::string pattern = "Column m of either block is structurally nonzero in the rows of the bus "
                         "of X(m) and of the buses coupled to it (rows P, and Q of the PQ buses "
                         "among them): " + number(cells) + " cells per block.";
-  const std::string size = number(neq) + " x " + number(2 * nx);
-  std::string form = sparse ? "J is sparse, " + size +
+  const std::string jacobianSize = size(neq, 2 * nx);
+  std::string form = sparse ? "J is sparse, " + jacobianSize +
                                   ": its stored entries are exactly these cells, " +
                                   number(2 * cells) + " in all (room for " + number(4 * cells) +
                                   "), stored also where a value is 0."
-                            : "J is dense, " + size + ": every other cell is exactly 0.";
+                            : "J is dense, " + jacobianSize + ": every other cell is exactly 0.";
   h.item("J  ", "ExtendedJacobian, rows as in F: J(:,m) = dF/dX(m) for m = 1 to " + number(nx) +
                     " (the first block) and J(:," + number(nx) + "+m) = d(J(:,1:" + number(nx) +
                     ")*W)/dX(m), W held fixed (the second block). " + pattern + " " + form);
@@ -254,10 +280,11 @@ void writeExample(HelpLines& h, const powerflow::NetworkDescription& network,
   };
   const int shown = std::min(N, 8);
   result(span("F", 0, shown) + "'", formatted(F, 0, shown),
-         "1 + the number of buses coupled to each");
+         "1 + the number of partners of each bus");
   if (N > nf) {
     const int q = std::min(N - nf, 4);
-    result(span("F", N, q) + "'", formatted(F, N, q), "rows Q of " + buses(nf + 1, nf + q));
+    result(span("F", N, q) + "'", formatted(F, N, q),
+           (q == 1 ? "row Q of " : "rows Q of ") + buses(nf + 1, nf + q));
   }
   std::vector<int> rows;
   for (int r = 0; r < neq; ++r) {
@@ -307,14 +334,13 @@ EvaluatorHelp emitEvaluatorHelp(const powerflow::NetworkDescription& network,
   HelpLines h;
   std::string title = "%" + upper(name);
   title += std::string(title.size() < 8 ? 8 - title.size() : 2, ' ');
-  h.lines().push_back(title + "Mismatch F and extended Jacobian J of a fixed " + number(N) +
-                      "-bus, " + number(static_cast<int>(network.pairs.size())) +
-                      "-pair network.");
+  h.lines().push_back(title + "Mismatch and extended Jacobian of the " + number(N) + "-bus, " +
+                      number(static_cast<int>(network.pairs.size())) + "-pair network.");
   h.blank();  // the summary stands alone: lookfor and Octave's first sentence end here
   h.paragraph("[F, J] = " + name + "(P, X, S, W) evaluates the power-flow equations of the network "
-              "below with parameters P at the state X: F (" + number(neq) +
-              " x 1) is the mismatch, computed minus specified injections S, and J (" +
-              number(neq) + " x " + number(2 * nx) + ", " + (sparseJacobian ? "sparse" : "dense") +
+              "below with parameters P at the state X: F (" + size(neq, 1) +
+              ") is the mismatch, computed minus specified injections S, and J (" +
+              size(neq, 2 * nx) + ", " + (sparseJacobian ? "sparse" : "dense") +
               ") the extended Jacobian [dF/dX, d(dF/dX*W)/dX] for the direction W.");
   h.blank();
   writeNetwork(h, ix);

@@ -1,4 +1,4 @@
-%PF14   Mismatch F and extended Jacobian J of a fixed 14-bus, 20-pair network.
+%PF14   Mismatch and extended Jacobian of the 14-bus, 20-pair network.
 %
 %   [F, J] = pf14(P, X, S, W) evaluates the power-flow equations of the network
 %   below with parameters P at the state X: F (23 x 1) is the mismatch,
@@ -14,8 +14,10 @@
 %   The equations of bus i, with theta_ij = theta_i - theta_j and each sum over
 %   the buses j coupled to bus i, use the entries (i,j) of G and B only; no
 %   symmetry is assumed:
-%     P_i = V_i^2 G(i,i) + sum_j V_i V_j (G(i,j) cos theta_ij + B(i,j) sin theta_ij)
-%     Q_i = -V_i^2 B(i,i) + sum_j V_i V_j (G(i,j) sin theta_ij - B(i,j) cos theta_ij)
+%     P_i = V_i^2 G(i,i)
+%           + sum_j V_i V_j (G(i,j) cos theta_ij + B(i,j) sin theta_ij)
+%     Q_i = -V_i^2 B(i,i)
+%           + sum_j V_i V_j (G(i,j) sin theta_ij - B(i,j) cos theta_ij)
 %
 %   Inputs, real double arrays of at least these lengths:
 %     P   NetworkParameters, at least 113 elements, packed layout: P(1:5) are
@@ -33,24 +35,25 @@
 %         reactive-power injection of each PQ bus k at S(k+9).
 %     W   DirectionVector, at least 22 elements, ordered like X.
 %
-%   Where the quantities of each bus lie: X its angle, or its magnitude and
-%   angle; B and G column bus of the matrix, rows the bus and the buses coupled
-%   to it, ascending:
-%     bus  kind   coupled with  X            B         G
-%       1  ref    2 7           -            P(6:8)    P(60:62)
-%       2  fixed  1 3 6 7       X(1)         P(9:13)   P(63:67)
-%       3  fixed  2 6           X(2)         P(14:16)  P(68:70)
-%       4  fixed  7 11 12 13    X(3)         P(17:21)  P(71:75)
-%       5  fixed  8             X(4)         P(22:23)  P(76:77)
-%       6  PQ     2 3 7 8 9     X(5) X(6)    P(24:29)  P(78:83)
-%       7  PQ     1 2 4 6       X(7) X(8)    P(30:34)  P(84:88)
-%       8  PQ     5 6 9         X(9) X(10)   P(35:38)  P(89:92)
-%       9  PQ     6 8 10 14     X(11) X(12)  P(39:43)  P(93:97)
-%      10  PQ     9 11          X(13) X(14)  P(44:46)  P(98:100)
-%      11  PQ     4 10          X(15) X(16)  P(47:49)  P(101:103)
-%      12  PQ     4 13          X(17) X(18)  P(50:52)  P(104:106)
-%      13  PQ     4 12 14       X(19) X(20)  P(53:56)  P(107:110)
-%      14  PQ     9 13          X(21) X(22)  P(57:59)  P(111:113)
+%   Where the quantities of each bus lie (kind: ref the reference, PV a bus of
+%   fixed magnitude, PQ a PQ bus): X its angle, or its magnitude and angle; B
+%   and G column bus of the matrix, rows the bus and the buses coupled to it,
+%   ascending:
+%     bus  kind  coupled with  X         B         G
+%       1  ref   2 7           -         P(6:8)    P(60:62)
+%       2  PV    1 3 6 7       X(1)      P(9:13)   P(63:67)
+%       3  PV    2 6           X(2)      P(14:16)  P(68:70)
+%       4  PV    7 11 12 13    X(3)      P(17:21)  P(71:75)
+%       5  PV    8             X(4)      P(22:23)  P(76:77)
+%       6  PQ    2 3 7 8 9     X(5:6)    P(24:29)  P(78:83)
+%       7  PQ    1 2 4 6       X(7:8)    P(30:34)  P(84:88)
+%       8  PQ    5 6 9         X(9:10)   P(35:38)  P(89:92)
+%       9  PQ    6 8 10 14     X(11:12)  P(39:43)  P(93:97)
+%      10  PQ    9 11          X(13:14)  P(44:46)  P(98:100)
+%      11  PQ    4 10          X(15:16)  P(47:49)  P(101:103)
+%      12  PQ    4 13          X(17:18)  P(50:52)  P(104:106)
+%      13  PQ    4 12 14       X(19:20)  P(53:56)  P(107:110)
+%      14  PQ    9 13          X(21:22)  P(57:59)  P(111:113)
 %
 %   Outputs:
 %     F   MismatchVector, 23 x 1: F(i) = P_i - S(i) for each bus i, and F(k+9)
@@ -72,7 +75,7 @@
 %   injections, W = 0:
 %     x = zeros(22, 1);  x(5:2:21) = 1;
 %     [F, J] = pf14(ones(113, 1), x, zeros(23, 1), zeros(22, 1));
-%     F(1:8)'          % 3 5 3 5 2 6 5 4: 1 + the number of buses coupled to each
+%     F(1:8)'          % 3 5 3 5 2 6 5 4: 1 + the number of partners of each bus
 %     F(15:18)'        % -6 -5 -4 -5: rows Q of buses 6 to 9
 %     find(J(:, 1))'   % 1 2 3 6 7 15 16: the rows of bus 2 and of its partners
 %

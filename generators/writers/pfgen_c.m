@@ -1,4 +1,4 @@
-%PFGEN_C  The power-flow equations and Jacobian of any network as C ("model.c").
+%PFGEN_C  Power-flow equations and Jacobian of any network as C, "model.c".
 %
 %   OUT = pfgen_c(COUNTS, FIRST, SECOND, PAIR_COUNT) writes into the current
 %   directory the file "model.c": the power-flow equations of a network of
@@ -46,21 +46,27 @@
 %   coupled to bus i, bus i itself included:
 %     f1[i] = sum_j e[i] e[j] (g[i][j] cos t_ij + b[i][j] sin t_ij) - p[i]
 %     f2[k] = sum_j e[i] e[j] (g[i][j] sin t_ij - b[i][j] cos t_ij) - q[i]
-%   Expressions are fully parenthesised and break after every 11th operator.
-%   Line ends are the bytes CR CR LF; a break inside an expression is a lone
-%   CR. The file holds these assignments only: no declaration, no function.
+%   Expressions are fully parenthesised. A line break inside one, a lone CR,
+%   follows every 11th binary operator (+, - or *) of an equation, counted
+%   from its start, and of each Jacobian entry; but the first entry of a row
+%   carries on its equation's count, so its first break can come sooner.
+%   Every other line end is the bytes CR CR LF, except that the header's PQ
+%   line ends CR CR CR LF when S_PQ is 2 or more. The file holds these
+%   comments and assignments only: no declaration, no function.
 %
 %   Checks: a call needs at least 4 inputs and at most 1 output. Each input
 %   must be a real, full double array of at least its length above (a longer
 %   one's further elements are never read); every count and bus number read
 %   must be a number whose integer part fits in 32 bits, every sum of counts
 %   the call forms must fit in 32 bits, N must be at most 5000 and the names
-%   b[i][j] of the listed pairs at most 15 characters (bus numbers of up to 5
-%   digits always fit). Any other call stops with an error before the file is
+%   b[i][j] of the listed pairs at most 15 characters (bus numbers from -9999
+%   to 99999 always fit). Any other call stops with an error before the file is
 %   opened. A file that cannot be opened or written, a full disk included, is
-%   an error that names the file ("cannot write model.c: No space left on
-%   device"). Out of memory, the call ends with an error and the file keeps
-%   what was written before.
+%   an error that names the file and gives the system's reason ("cannot open
+%   model.c: Is a directory", "cannot write model.c: No space left on
+%   device"); a file that cannot be opened keeps its bytes, one that fails
+%   while it is written keeps what reached it. Out of memory, the call ends
+%   with an error and the file keeps what was written before.
 %
 %   Size: every entry of the Jacobian is written out in full, so that the time
 %   and the file grow with N^3 when every pair is coupled:

@@ -1,4 +1,4 @@
-%PFGEN_M  The power-flow equations of any network as Maple text ("model.src").
+%PFGEN_M  Power-flow equations of any network as Maple text, "model.src".
 %
 %   OUT = pfgen_m(COUNTS, FIRST, SECOND, PAIR_COUNT) writes into the current
 %   directory the file "model.src": a Maple procedure that assigns the
@@ -46,7 +46,8 @@
 %   each sum over every bus j coupled to bus i, bus i itself included:
 %     f1[i,1] = sum_j e[i] e[j] (g[i,j] cos t_ij + b[i,j] sin t_ij) - p[i]
 %     f2[k,1] = sum_j e[i] e[j] (g[i,j] sin t_ij - b[i,j] cos t_ij) - q[i]
-%   Expressions are fully parenthesised and break after every 11th operator.
+%   Expressions are fully parenthesised. A line break inside one follows every
+%   11th binary operator (+, - or *), counted from the start of its equation.
 %   Every line end, the breaks inside expressions included, is the bytes
 %   CR CR LF.
 %
@@ -57,9 +58,12 @@
 %   the call forms must fit in 32 bits, N must be at most 5000 and S_PQ at most
 %   7 digits long (so that f2[k,1]:= fits in 15 characters). Any other call
 %   stops with an error before the file is opened. A file that cannot be opened
-%   or written, a full disk included, is an error that names the file ("cannot
-%   write model.src: No space left on device"). Out of memory, the call ends
-%   with an error and the file keeps at most the procedure's head.
+%   or written, a full disk included, is an error that names the file and
+%   gives the system's reason ("cannot open model.src: Is a directory",
+%   "cannot write model.src: No space left on device"); a file that cannot be
+%   opened keeps its bytes, one that fails while it is written keeps what
+%   reached it. Out of memory, the call ends with an error and the file keeps
+%   at most the procedure's head.
 %
 %   Size: every equation is built before the first is written, so that the
 %   memory grows with N^2 when every pair is coupled:

@@ -1,7 +1,8 @@
 % module_help_test.m - every module's help in Octave: `help NAME` prints the help file beside
 % the module, with its calling form, while the compiled module is what runs; each input
 % length the help gives is the one the module's entry checks; the example's results are the
-% ones the module returns; Contents.m lists every module with its summary line.
+% ones the module returns; Contents.m lists every module with its summary line; every line of
+% the help files fits 80 columns, and no size such as "3 x 4" is split over two lines.
 1;
 mex_dir = getenv('PF_MEX_DIR');
 addpath(mex_dir);
@@ -42,6 +43,22 @@ function run_example(name, text)
   assert(checked > 0, '%s: the example shows no result', name);
 end
 
+% Fails unless every line of the file fits 80 columns and keeps a size "r x c" whole.
+function check_lines(file)
+  lines = strsplit(fileread(file), "\n");
+  for k = 1:numel(lines)
+    line = lines{k};
+    assert(numel(line) <= 80, '%s, line %d: %d characters', file, k, numel(line));
+    next = '';
+    if k < numel(lines)
+      next = lines{k + 1};
+    end
+    split = !isempty(regexp(line, '\d x$', 'once')) || ...
+            (!isempty(regexp(line, '\d$', 'once')) && !isempty(regexp(next, '^%\s+x \d', 'once')));
+    assert(!split, '%s, line %d splits a size: "%s"', file, k, line);
+  end
+end
+
 % Each module: its calling form and a call that its entry accepts, each input of exactly the
 % documented length (PAIR_COUNT: the pair count of that call).
 modules = {
@@ -57,6 +74,7 @@ modules = {
 };
 generator_call = {[1 0 1], [1 2], [2 1], 2};
 contents = fileread(fullfile(mex_dir, 'Contents.m'));
+check_lines(fullfile(mex_dir, 'Contents.m'));
 
 here = pwd();
 work = tempname();
@@ -66,6 +84,7 @@ unwind_protect
   for m = 1:rows(modules)
     [name, form] = modules{m, :};
     assert(strcmp(which(name), fullfile(mex_dir, [name '.mex'])), '%s: which names %s', name, which(name));
+    check_lines(fullfile(mex_dir, [name '.m']));
     text = help(name);
     assert(!isempty(strfind(text, form)), '%s: the help does not give "%s"', name, form);
     summary = strtrim(regexp(text, sprintf('^ *%s +([^\n]+)', upper(name)), 'tokens', 'once'){1});
