@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,17 +172,22 @@ TEST(GeneratorFiles, SecondCallReplacesTheFile) {
   }
 }
 
-// A call in a child process: as the user nobody when the tests run as root (as in CI), so
-// that file permissions hold; prepare runs there first. The stop message, or "" for a call
-// that returned.
-std::string callAsUnprivilegedUser(const Generator& generator, const std::function<void()>& prepare) {
+// The exit status of a child that could not become an unprivileged user.
+constexpr int kNoUnprivilegedUser = 2;
+
+// A call in a child process, as the user nobody when the tests run as root (as in CI), so that
+// file permissions hold; prepare runs there first. The stop message, or "" for a call that
+// returned; nullopt where root cannot become another user (in a user namespace that maps root
+// alone, as the test command's i386 emulation makes).
+std::optional<std::string> callAsUnprivilegedUser(const Generator& generator,
+                                                  const std::function<void()>& prepare) {
   int channel[2];
   if (pipe(channel) != 0) return "pipe failed";
   const pid_t child = fork();
   if (child == 0) {
     close(channel[0]);
     if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
-      _exit(2);
+      _exit(kNoUnprivilegedUser);
     }
     prepare();
     const native_host::CallResult result = callGenerator(generator.entry, {{1, 0, 1}, {}, {}, 0});
@@ -196,12 +202,13 @@ std::string callAsUnprivilegedUser(const Generator& generator, const std::functi
   close(channel[0]);
   int status = 0;
   waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoUnprivilegedUser) return std::nullopt;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed: " + std::to_string(status);
   return message;
 }
 
 // A file that cannot be opened stops the call with the system's reason, read right after the
-// open; an existing file keeps its bytes.
+// open.
 TEST(GeneratorFiles, FileThatCannotBeOpened) {
   TemporaryDirectory directory;
   for (const Generator* generator : {&kMaple, &kC}) {
@@ -227,30 +234,38 @@ TEST(GeneratorFiles, FileThatCannotBeOpened) {
     std::filesystem::remove(directory.path() + "/gone");
     EXPECT_EQ(stopMessage(), expectedStart + "No such file or directory");
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
-
-    // Permissions, which hold only for an unprivileged user.
-    const std::string shared = directory.path() + "/shared";
-    std::filesystem::create_directory(shared);
-    std::filesystem::permissions(shared, std::filesystem::perms::all);
-    ASSERT_EQ(chdir(shared.c_str()), 0);
-    EXPECT_EQ(callAsUnprivilegedUser(*generator, [] {
-                std::filesystem::create_directory("read_only");
-                std::filesystem::permissions("read_only", std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::owner_exec);
-                if (chdir("read_only") != 0) _exit(4);
-              }),
-              expectedStart + "Permission denied");
-    EXPECT_EQ(callAsUnprivilegedUser(*generator, [&] {
-                std::FILE* earlier = std::fopen(file.c_str(), "w");
-                std::fputs("an earlier model", earlier);
-                std::fclose(earlier);
-                std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-              }),
-              expectedStart + "Permission denied");
-    EXPECT_EQ(readFile(file), "an earlier model");
-    ASSERT_EQ(chdir(directory.path().c_str()), 0);
-    std::filesystem::remove_all(shared);
   }
+}
+
+// A folder or an existing file that the user may not write: the call stops with the reason,
+// and the file keeps its bytes.
+TEST(GeneratorFiles, FileThatThePermissionsKeepClosed) {
+  TemporaryDirectory directory;
+  for (const Generator* generator : {&kMaple, &kC}) {
+    SCOPED_TRACE(generator->name);
+    const std::string file = generator->file;
+    const std::string folder = directory.path() + "/" + generator->name;
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    const std::optional<std::string> readOnlyFolder = callAsUnprivilegedUser(*generator, [] {
+      std::filesystem::create_directory("read_only");
+      std::filesystem::permissions("read_only", std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_exec);
+      if (chdir("read_only") != 0) _exit(4);
+    });
+    if (!readOnlyFolder) GTEST_SKIP() << "root cannot become an unprivileged user here";
+    EXPECT_EQ(*readOnlyFolder, "cannot open " + file + ": Permission denied");
+    const std::optional<std::string> readOnlyFile = callAsUnprivilegedUser(*generator, [&] {
+      std::FILE* earlier = std::fopen(file.c_str(), "w");
+      std::fputs("an earlier model", earlier);
+      std::fclose(earlier);
+      std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    });
+    EXPECT_EQ(readOnlyFile.value_or(""), "cannot open " + file + ": Permission denied");
+    EXPECT_EQ(readFile(file), "an earlier model");
+  }
+  ASSERT_EQ(chdir(directory.path().c_str()), 0);
 }
 
 // One bad call: the inputs, the message and the number of outputs asked for.
