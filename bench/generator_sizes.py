@@ -222,9 +222,13 @@ def write_lines(name, lines):
         f.write("\n".join(lines))
 
 
+def readme_block(lines):
+    return table_block(lines, README_HEADER, lambda line: line.startswith("  |"))
+
+
 def readme_rows():
     lines = read_lines(README)
-    first, end = table_block(lines, README_HEADER, lambda line: line.startswith("  |"))
+    first, end = readme_block(lines)
     rows = [README_ROW.match(line) for line in lines[first + 2:end]]
     if not rows or not all(rows):
         sys.exit("%s: the size table's rows are not of the form | `pfgen_x` | N | ... |" % README)
@@ -256,7 +260,7 @@ def update_docs(mex_dir, timeout):
             sys.exit("%s N=%d %s failed: %s" % (generator, n, coupling, got["error"]))
         rows.append((generator, str(n), coupling_label(coupling, n)) + doc_sizes(got))
     lines = read_lines(README)
-    first, end = table_block(lines, README_HEADER, lambda line: line.startswith("  |"))
+    first, end = readme_block(lines)
     write_lines(README, lines[:first] + readme_table(rows) + lines[end:])
     help_files_from_readme(write=True)
     print("wrote the size table of %s and of %s" % (README, ", ".join(HELP_OF.values())))

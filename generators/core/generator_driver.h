@@ -1,4 +1,5 @@
-// generator_driver.h - the steps both drivers begin with.
+// generator_driver.h - the decoding both drivers begin with (the file is opened with
+// openModelFile, model_output.h).
 #ifndef PF_GENERATORS_GENERATOR_DRIVER_H
 #define PF_GENERATORS_GENERATOR_DRIVER_H
 
@@ -8,8 +9,5 @@
 // the returned list.
 PairList decodeInputs(const double* counts, const double* firstBuses, const double* secondBuses,
                       const double* pairCount);
-// Creates or empties fileName in the current directory, or ends the call before anything is
-// written with "cannot open <file>: <the system's reason>".
-void openModelFile(const char* fileName);
 
 #endif  // PF_GENERATORS_GENERATOR_DRIVER_H

@@ -41,12 +41,13 @@ int closeStream() {
   return failed ? error : 0;
 }
 
-// Ends the call for a write or close that failed with error. The stream is closed first, so
-// that the file keeps what reached it and no handle stays open.
-[[noreturn]] void stopForFailedWrite(int error) {
+// Ends the call for an open, write or close (action "open" or "write") that failed with
+// error. The stream is closed first, so that the file keeps what reached it and no handle
+// stays open.
+[[noreturn]] void stopForFailedFile(const char* action, int error) {
   closeStream();
   char message[160];
-  std::snprintf(message, sizeof message, "cannot write %s: %s", outputFileName,
+  std::snprintf(message, sizeof message, "cannot %s %s: %s", action, outputFileName,
                 std::strerror(error));
   mexErrMsgTxt(message);
   std::abort();  // not reached: mexErrMsgTxt does not come back
@@ -64,7 +65,7 @@ int handOver() {
 
 void put(char c) {
   if (pendingSize == sizeof pending) {
-    if (const int error = handOver()) stopForFailedWrite(error);
+    if (const int error = handOver()) stopForFailedFile("write", error);
   }
   pending[pendingSize++] = c;
 }
@@ -88,10 +89,14 @@ int openOutputFile(const char* fileName) {
   return 0;
 }
 
+void openModelFile(const char* fileName) {
+  if (const int error = openOutputFile(fileName)) stopForFailedFile("open", error);
+}
+
 void closeOutputFile() {
   if (!outputFile) return;
-  if (const int error = handOver()) stopForFailedWrite(error);
-  if (const int error = closeStream()) stopForFailedWrite(error);
+  if (const int error = handOver()) stopForFailedFile("write", error);
+  if (const int error = closeStream()) stopForFailedFile("write", error);
 }
 
 void closeOutputFileForStop() {

@@ -24,6 +24,9 @@ void dropEndedCallsFile();
 // Creates or empties fileName (a name that lives as long as the module) in the current
 // directory as the model file; 0, or the errno of the failed open, read right after it.
 int openOutputFile(const char* fileName);
+// The same, or ends the call before anything is written with "cannot open <file>: <the
+// system's reason>".
+void openModelFile(const char* fileName);
 // Hands the rest of the text to the model file, if it is open, and closes it; a failure ends
 // the call.
 void closeOutputFile();

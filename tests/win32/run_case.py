@@ -18,8 +18,9 @@ message must match that pattern instead, and the two messages may differ (where 
 give another reason for one failure). --file names a file the module writes into its
 current directory, which must be byte-identical in both runs; --full-device makes NAME, in both
 current directories, a link to /dev/full, a device on which every write fails for want of
-space; --directory makes NAME a directory in both. --expect-load-failure runs only the Win32 host and requires it to refuse the module
-(with --expect-error, with a report that matches the pattern).
+space; --directory makes NAME a directory in both. --expect-load-failure runs only the Win32
+host and requires it to refuse the module (with --expect-error, with a report that matches the
+pattern).
 """
 import argparse
 import hashlib
